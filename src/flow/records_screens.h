@@ -1,0 +1,9 @@
+// The balance book and the best voyages.
+#pragma once
+
+#include <cstdint>
+
+struct Game;
+
+void handle_balance_book_screen(Game& g);
+void handle_records_screen(Game& g);

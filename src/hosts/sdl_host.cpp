@@ -1,0 +1,1 @@
+// The SDL host: a window, keyboard, mouse and sound.

@@ -1,0 +1,2 @@
+// The program: the game in an SDL window.
+int main() { return 0; }

@@ -1,0 +1,8 @@
+// Variables of the sim subsystem, gathered into struct Game.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+struct SimVars {
+};

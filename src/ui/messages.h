@@ -1,0 +1,10 @@
+// The speaker's message: say a text now or after the current one, and the pass's message step.
+#pragma once
+
+#include <cstdint>
+
+struct Game;
+
+void show_message(Game& g, uint16_t text);
+void queue_message(Game& g, uint16_t text);
+void run_message_step(Game& g);
