@@ -14,6 +14,7 @@
 #include <type_traits>
 
 constexpr uint16_t SAVE_STATE_SIZE = 14460;
+constexpr char STATE_SIGNATURE[] = "GAMEVESK";  // 8 bytes, no terminator in the image
 constexpr uint16_t START_YEAR = 1854;
 constexpr uint16_t TICKS_PER_DAY = 179;
 constexpr int FLEET_SIZE = 10;
@@ -66,6 +67,10 @@ constexpr uint16_t OFFICE_RECORD_SIZE = 0x26;
 constexpr uint16_t PORT_RECORD_SIZE = 0x40;
 constexpr uint16_t MARKET_ENTRY_SIZE = 10;
 constexpr uint16_t VOYAGE_RECORD_SIZE = 0x30;
+
+// Offsets of the balances within their records (a paying account names one).
+constexpr uint16_t SHIP_PURSE_OFFSET = 0x62;
+constexpr uint16_t OFFICE_CASH_OFFSET = 0x22;
 
 // Offsets of the ship and office slots within a PlayerRecord.
 constexpr uint16_t PLAYER_SHIPS_OFFSET = 0xC6;
@@ -318,12 +323,12 @@ static_assert(offsetof(ShipRecord, cargo_goods) == 0x2C);
 static_assert(offsetof(ShipRecord, cargo_perish) == 0x44);
 static_assert(offsetof(ShipRecord, route) == 0x4C);
 static_assert(offsetof(ShipRecord, state_timer) == 0x5C);
-static_assert(offsetof(ShipRecord, purse) == 0x62);
+static_assert(offsetof(ShipRecord, purse) == SHIP_PURSE_OFFSET);
 static_assert(offsetof(ShipRecord, passenger_contract) == 0x66);
 
 static_assert(sizeof(OfficeRecord) == OFFICE_RECORD_SIZE);
 static_assert(offsetof(OfficeRecord, store_quantities) == 0x12);
-static_assert(offsetof(OfficeRecord, office_cash) == 0x22);
+static_assert(offsetof(OfficeRecord, office_cash) == OFFICE_CASH_OFFSET);
 
 static_assert(sizeof(PlayerRecord) == PLAYER_RECORD_SIZE);
 static_assert(offsetof(PlayerRecord, company_name) == 0x0A);
