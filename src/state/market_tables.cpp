@@ -4,23 +4,8 @@
 
 namespace {
 
-struct OfferRow {
-    uint16_t goods;
-    int16_t quantity;
-    uint16_t price;
-    uint16_t size_factor;
-    uint16_t days_since_output;
-};
-
-struct DemandRow {
-    uint16_t goods;
-    int16_t quantity;
-    uint16_t price;
-    uint16_t size_factor;
-};
-
 // goods, quantity, price, size factor, days since output
-constexpr OfferRow offer_rows[OFFER_ENTRY_COUNT] = {
+const MarketEntry offer_rows[OFFER_ENTRY_COUNT] = {
     {1, 0, 48, 112, 60},         // 0
     {1, 0, 46, 256, 90},         // 1
     {1, 0, 44, 256, 95},         // 2
@@ -91,8 +76,8 @@ constexpr OfferRow offer_rows[OFFER_ENTRY_COUNT] = {
     {22, 50, 951, 224, 0},       // 67
 };
 
-// goods, quantity, price, size factor
-constexpr DemandRow demand_rows[DEMAND_ENTRY_COUNT] = {
+// goods, quantity, price, size factor; premium_threshold 0
+const MarketEntry demand_rows[DEMAND_ENTRY_COUNT] = {
     {1, 300, 54, 256},       // 0
     {1, 250, 55, 224},       // 1
     {1, 300, 54, 256},       // 2
@@ -205,22 +190,6 @@ constexpr DemandRow demand_rows[DEMAND_ENTRY_COUNT] = {
 }  // namespace
 
 void fill_builtin_market_entries(GameState& s) {
-    for (int i = 0; i < OFFER_ENTRY_COUNT; ++i) {
-        const OfferRow& r = offer_rows[i];
-        MarketEntry& e = s.offer_entries[i];
-        e.goods = r.goods;
-        e.quantity = r.quantity;
-        e.price = r.price;
-        e.size_factor = r.size_factor;
-        e.days_since_output = r.days_since_output;
-    }
-    for (int i = 0; i < DEMAND_ENTRY_COUNT; ++i) {
-        const DemandRow& r = demand_rows[i];
-        MarketEntry& e = s.demand_entries[i];
-        e.goods = r.goods;
-        e.quantity = r.quantity;
-        e.price = r.price;
-        e.size_factor = r.size_factor;
-        e.premium_threshold = 0;
-    }
+    for (int i = 0; i < OFFER_ENTRY_COUNT; ++i) s.offer_entries[i] = offer_rows[i];
+    for (int i = 0; i < DEMAND_ENTRY_COUNT; ++i) s.demand_entries[i] = demand_rows[i];
 }
