@@ -1,6 +1,6 @@
 // The default game's market entries: the goods each port offers (supply) and
 // wants (demand), sorted by goods id. Ports refer to them by offset.
-#include "state/builtin_parts.h"
+#include "state/builtin_fill.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The default game's header, players, transport contracts and best voyages.
 #include <string_view>
 
-#include "state/builtin_parts.h"
+#include "state/builtin_fill.h"
 
 namespace {
 
