@@ -22,7 +22,7 @@ struct ClickRig : Rig {
     ClickRig() {
         install_hau(g, {solid_picture(16, 24, 1), solid_picture(20, 10, LOOK_COLOUR)});
         set_hotspot_table(g, table);
-        g.ui.mouse_present = 0xFFFF;
+        init_mouse(g);
         fill_pages(*machine, 0);
     }
     // One pass's pointer poll and click tracking with the mouse at (x, y).

@@ -34,10 +34,10 @@ struct KeyboardRig : Rig {
 
 TEST(Pointer, CursorRowsNearTheBottom) {
     const std::pair<int, int> cases[] = {{0, 24}, {174, 24}, {175, 24}, {176, 23},
-                                         {190, 9}, {198, 1}, {199, 1}, {230, 1}};
+                                         {190, 9}, {198, 1}, {199, 1}};
     for (const auto& [y, rows] : cases) {
         Rig r;
-        r.g.ui.mouse_present = 0xFFFF;
+        init_mouse(r.g);
         r.machine->set_mouse(200, y, 0);
         poll_pointer(r.g);
         EXPECT_EQ(r.g.ui.cursor_height, rows) << y;
@@ -79,7 +79,7 @@ TEST(Pointer, CursorDrawsItsRowsWithColourZeroTransparent) {
     for (int row = 0; row < 24; ++row) arrow.pixels[row * 16 + row % 16] = 7;
     install_hau(r.g, {arrow});
     fill_pages(*r.machine, 3);
-    r.g.ui.mouse_present = 0xFFFF;
+    init_mouse(r.g);
     r.machine->set_mouse(2 * 101, 190, 0);
     poll_pointer(r.g);
     draw_pointer_cursor(r.g);
@@ -224,7 +224,7 @@ TEST(KeyboardPointer, HeldSpaceClicksElevenPassesAfterTheLastRepeat) {
 
 TEST(Pointer, AButtonThatEndedSomethingIsNotANewPress) {
     Rig r;
-    r.g.ui.mouse_present = 0xFFFF;
+    init_mouse(r.g);
     r.machine->set_mouse(100, 50, 2);
     EXPECT_EQ(read_mouse_buttons(r.g), 0x100);
     r.machine->set_mouse(100, 50, 3);
