@@ -50,7 +50,7 @@ bool has_bottom_menu(uint16_t screen) {
 }
 
 void show_map_section(Game& g, uint16_t section) {
-    map_section(g) = section;
+    g.state.image.header.map_section = section;
     enter_map_screen(g);
 }
 

@@ -8,12 +8,12 @@
 
 struct Game;
 
-// Game header: the map section the world map shows (2, 4, 6 or 8).
-uint16_t& map_section(Game& g);
 // Options screen: not 0 while a save name is typed; not 0 while the options
 // screen runs as a dialogue or the port information view runs.
 uint16_t& save_name_cursor(Game& g);
 uint16_t& options_caller_flag(Game& g);
+// The goods id (or other text number) a port or ship dialog works on.
+uint16_t& current_item(Game& g);
 
 // The text escapes' context. Names are their whole fields (zero-padded);
 // empty when there is no such player or ship.
@@ -21,8 +21,7 @@ std::span<const uint8_t> current_player_name(Game& g);
 std::span<const uint8_t> current_company_name(Game& g);
 bool current_player_is_male(Game& g);
 std::span<const uint8_t> current_ship_name(Game& g);
+// The ship whose purse pays; empty while the office pays or nothing does.
 std::span<const uint8_t> paying_ship_name(Game& g);
-uint16_t current_port_index(Game& g);
-uint16_t current_item(Game& g);
 // The unit-word texts of goods `goods_id` (1 to 22); false for any other number.
 bool goods_unit_texts(Game& g, uint16_t goods_id, uint8_t& unit_k, uint8_t& unit_n);

@@ -99,7 +99,7 @@ bool escape(Pen& pen, std::span<const uint8_t> s, size_t& i) {
         case 'D': insert_string(pen, current_player_name(g)); return true;
         case 'E': insert_text(pen, current_item(g)); return true;
         case 'F': insert_string(pen, current_ship_name(g)); return true;
-        case 'G': insert_text(pen, uint16_t(TEXT_PORT_NAMES + current_port_index(g))); return true;
+        case 'G': insert_text(pen, uint16_t(TEXT_PORT_NAMES + g.state.current_port_index)); return true;
         case 'H': {
             if (i >= s.size()) return false;
             const uint8_t letter = s[i++];

@@ -12,10 +12,12 @@ namespace keys = platform::keys;
 
 constexpr uint16_t SOME_POINTER_KEY = 0x1E61;  // 'a'
 
+uint16_t shown_section(const Game& g) { return uint16_t(g.state.image.header.map_section); }
+
 struct KeysRig : Rig {
     explicit KeysRig(uint16_t screen = SCREEN_MAP) {
         g.core.current_screen = screen;
-        map_section(g) = 4;
+        g.state.image.header.map_section = 4;
         g.ui.pending_pointer_key = SOME_POINTER_KEY;
         g.ui.pointer_key_hold = 5;
     }
@@ -31,9 +33,9 @@ TEST(CommandKeys, FunctionKeysChooseTheMapSection) {
     for (uint16_t screen : {SCREEN_MAP, SCREEN_OFFICE, SCREEN_SHIP_STATUS}) {
         for (const auto& [k, section] : cases) {
             KeysRig r(screen);
-            map_section(r.g) = 0;
+            r.g.state.image.header.map_section = 0;
             r.key(k);
-            EXPECT_EQ(map_section(r.g), section) << screen;
+            EXPECT_EQ(shown_section(r.g), section) << screen;
             EXPECT_EQ(r.g.ui.pending_pointer_key, SOME_POINTER_KEY);  // left as it was
         }
     }
@@ -80,7 +82,7 @@ TEST(CommandKeys, ColourCyclingAndSoundToggles) {
 TEST(CommandKeys, ShiftedFunctionKeysAreNotCommands) {
     KeysRig r(SCREEN_MAP);
     r.key(Key::F1, true);
-    EXPECT_EQ(map_section(r.g), 4);
+    EXPECT_EQ(shown_section(r.g), 4);
     EXPECT_EQ(r.g.ui.pending_pointer_key, platform::bios_key_word(Key::F1, true));
 }
 
@@ -98,7 +100,7 @@ TEST(CommandKeys, OffOnDialogueScreens) {
             KeysRig r(c.screen);
             options_caller_flag(r.g) = c.caller_flag;
             r.key(k);
-            EXPECT_EQ(map_section(r.g), 4);
+            EXPECT_EQ(shown_section(r.g), 4);
             EXPECT_EQ(r.g.core.colour_cycling_off, 0);
             EXPECT_EQ(r.g.music.sound_off, 0);
             // The key goes to the keyboard pointer instead.
@@ -123,7 +125,7 @@ TEST(CommandKeys, NothingOnTheTurnChange) {
     handle_command_keys(r.g);
     r.key(Key::F1);
     EXPECT_EQ(r.g.ui.pointer_key_hold, 5);
-    EXPECT_EQ(map_section(r.g), 4);
+    EXPECT_EQ(shown_section(r.g), 4);
     EXPECT_TRUE(r.machine->bios_key_available());
 }
 
