@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/display.h"
 #include "game.h"
 #include "ui/planar.h"
 #include "ui/pointer.h"
@@ -22,13 +23,13 @@ void repair_rect(Game& g, const DirtyRect& r) {
     const unsigned rows = std::min<unsigned>(r.height & 0xFF, SCREEN_HEIGHT - y);
     const unsigned bytes = (x % 4 + width + 3) / 4;
     const unsigned source = y * SCREEN_WIDTH + (x & ~3u);
-    const unsigned target = draw_page_base(g) + y * PLANE_ROW_BYTES + x / 4;
+    const unsigned target = draw_page_base(g) + y * PAGE_PLANE_ROW_BYTES + x / 4;
     const uint8_t* back = g.core.back_buffer.data();
     for (int p = 0; p < 4; ++p) {
         select_plane(g, p);
         for (unsigned row = 0; row < rows; ++row) {
             const uint8_t* from = back + source + row * SCREEN_WIDTH + p;
-            const unsigned to = target + row * PLANE_ROW_BYTES;
+            const unsigned to = target + row * PAGE_PLANE_ROW_BYTES;
             for (unsigned b = 0; b < bytes; ++b) g.machine.vram_write(uint16_t(to + b), from[4 * b]);
         }
     }

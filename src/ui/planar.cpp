@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
+#include "core/display.h"
 #include "game.h"
 
-uint16_t draw_page_base(const Game& g) {
-    return uint16_t((g.core.draw_page_segment - PAGE0_SEGMENT) * 16u);
-}
+uint16_t draw_page_base(const Game& g) { return draw_page_offset(g.core.draw_page_segment); }
 
 void select_plane(Game& g, int plane) {
     g.machine.out16(platform::PORT_SEQ_INDEX, uint16_t(((1u << plane) << 8) | 0x02));
@@ -39,7 +38,7 @@ void draw_hau_picture_to_page(Game& g, uint16_t number, uint16_t x, uint16_t y) 
             for (size_t b = 0; b < row_bytes; ++b) {
                 const unsigned column = x + k + 4 * b;
                 if (column >= SCREEN_WIDTH) break;
-                const unsigned at = (y + r) * PLANE_ROW_BYTES + column / 4;
+                const unsigned at = (y + r) * PAGE_PLANE_ROW_BYTES + column / 4;
                 g.machine.vram_write(uint16_t(base + at), block[r * row_bytes + b]);
             }
         }

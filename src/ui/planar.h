@@ -9,7 +9,6 @@ struct Game;
 constexpr uint16_t SCREEN_WIDTH = 320;
 constexpr uint16_t SCREEN_HEIGHT = 200;
 constexpr uint32_t SCREEN_PIXELS = 64000;
-constexpr uint16_t PLANE_ROW_BYTES = 80;
 
 // Video memory offset of the draw page's first byte (0 or 0x4000).
 uint16_t draw_page_base(const Game& g);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/display.h"
 #include "game.h"
 #include "ui/dirty_rects.h"
 #include "ui/hotspots.h"
@@ -180,7 +181,7 @@ void draw_pointer_cursor(Game& g) {
                 if (column >= SCREEN_WIDTH) break;
                 const uint8_t v = from[r * 4 + b];
                 if (v != 0)
-                    g.machine.vram_write(uint16_t(base + (y + r) * PLANE_ROW_BYTES + column / 4), v);
+                    g.machine.vram_write(uint16_t(base + (y + r) * PAGE_PLANE_ROW_BYTES + column / 4), v);
             }
         }
     }
