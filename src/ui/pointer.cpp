@@ -15,6 +15,12 @@ constexpr uint16_t CURSOR_WIDTH = 16;
 constexpr uint16_t CURSOR_ROWS = 24;
 constexpr uint8_t SCAN_UP = 0x48, SCAN_DOWN = 0x50, SCAN_LEFT = 0x4B, SCAN_RIGHT = 0x4D;
 
+struct PointerSample {
+    uint16_t buttons;  // bit 0 left, bit 1 right
+    uint16_t x;        // half pixels, as the mouse driver counts
+    uint16_t y;
+};
+
 // Buttons that ended something stay unseen until they are let go.
 uint16_t filter_held_over(Game& g, uint16_t buttons) {
     if (!g.ui.buttons_held_over) return buttons;
@@ -64,20 +70,14 @@ PointerSample step_keyboard_hotspot(Game& g, bool back, PointerSample at) {
     return place_on_entry(g, i, at);
 }
 
-}  // namespace
-
-void init_mouse(Game& g) {
-    g.ui.mouse_present = g.machine.mouse_reset();
-    g.machine.mouse_set_position(0, 0);
-    g.machine.mouse_set_horizontal_range(0, MOUSE_X_MAX);
-}
-
+// Rows of the cursor whose top row is y (already clipped to 199).
 uint16_t cursor_rows_at(int y) {
     if (y < 175) return CURSOR_ROWS;
     if (y < 199) return uint16_t(199 - y);
     return 1;
 }
 
+// The keyboard's stand-in for the mouse, used when no driver answered.
 PointerSample emulate_pointer_by_keyboard(Game& g) {
     UiVars& ui = g.ui;
     PointerSample at{0, uint16_t(ui.pointer_x * 2), ui.pointer_y};
@@ -123,6 +123,14 @@ PointerSample emulate_pointer_by_keyboard(Game& g) {
         at.x = std::min<uint16_t>(at.x + 2, MOUSE_X_MAX);
     }
     return at;
+}
+
+}  // namespace
+
+void init_mouse(Game& g) {
+    g.ui.mouse_present = g.machine.mouse_reset();
+    g.machine.mouse_set_position(0, 0);
+    g.machine.mouse_set_horizontal_range(0, MOUSE_X_MAX);
 }
 
 void poll_pointer(Game& g) {

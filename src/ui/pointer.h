@@ -21,14 +21,3 @@ uint16_t read_mouse_buttons(Game& g);
 // For anything else that ended on a held button: that button does not become
 // a new press; the next click needs a release and a new press.
 void ignore_held_buttons(Game& g);
-
-struct PointerSample {
-    uint16_t buttons;  // bit 0 left, bit 1 right
-    uint16_t x;        // half pixels, as the mouse driver counts
-    uint16_t y;
-};
-// The keyboard's stand-in for the mouse; only poll_pointer calls it.
-PointerSample emulate_pointer_by_keyboard(Game& g);
-
-// Cursor rows drawn for a cursor whose top row is `y` (already clipped to 199).
-uint16_t cursor_rows_at(int y);
