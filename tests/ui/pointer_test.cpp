@@ -90,7 +90,7 @@ TEST(Pointer, CursorDrawsItsRowsWithColourZeroTransparent) {
     EXPECT_EQ(draw_page_pixel(r.g, 110, 199), 3);  // the 10th row is not drawn
 }
 
-TEST(KeyboardPointer, ArrowKeyCountsAndLimits) {
+TEST(KeyboardPointer, ArrowKeyCounts) {
     KeyboardRig r;
     r.at(100, 50);
     strike_key(*r.machine, Key::Right);
@@ -103,24 +103,27 @@ TEST(KeyboardPointer, ArrowKeyCountsAndLimits) {
     strike_key(*r.machine, Key::Right);  // a repeat of the pending key: seven steps
     for (int i = 0; i < 10; ++i) pass(r.g);
     EXPECT_EQ(r.g.ui.pointer_x, 109);
+}
 
-    r.at(302, 1);
-    strike_key(*r.machine, Key::Right);
-    strike_key(*r.machine, Key::Right);
-    strike_key(*r.machine, Key::Up);
-    strike_key(*r.machine, Key::Up);
-    for (int i = 0; i < 12; ++i) pass(r.g);
-    EXPECT_EQ(r.g.ui.pointer_x, 304);
-    EXPECT_EQ(r.g.ui.pointer_y, 0);
-
-    r.at(1, 198);
-    strike_key(*r.machine, Key::Left);
-    strike_key(*r.machine, Key::Left);
-    strike_key(*r.machine, Key::Down);
-    strike_key(*r.machine, Key::Down);
-    for (int i = 0; i < 12; ++i) pass(r.g);
-    EXPECT_EQ(r.g.ui.pointer_x, 0);
-    EXPECT_EQ(r.g.ui.pointer_y, 199);
+TEST(KeyboardPointer, ArrowKeysStopAtTheEdges) {
+    struct Case {
+        Key key;
+        uint16_t x, y, end_x, end_y;
+    };
+    // Each key is struck twice: eight steps, more than the room left.
+    const Case cases[] = {{Key::Right, 300, 50, 304, 50},
+                          {Key::Up, 100, 3, 100, 0},
+                          {Key::Left, 3, 50, 0, 50},
+                          {Key::Down, 100, 195, 100, 199}};
+    for (const Case& c : cases) {
+        KeyboardRig r;
+        r.at(c.x, c.y);
+        strike_key(*r.machine, c.key);
+        strike_key(*r.machine, c.key);
+        for (int i = 0; i < 12; ++i) pass(r.g);
+        EXPECT_EQ(r.g.ui.pointer_x, c.end_x);
+        EXPECT_EQ(r.g.ui.pointer_y, c.end_y);
+    }
 }
 
 TEST(KeyboardPointer, PendingKeyIsDroppedOnTheEleventhPassWithoutAKey) {
