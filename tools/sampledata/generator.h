@@ -1,0 +1,28 @@
+// The sample data directory, written group by group. To add files, write a
+// function that adds them to the DataDir and list it in file_groups().
+#pragma once
+
+#include <span>
+
+#include "data_dir.h"
+
+namespace sampledata {
+
+struct FileGroup {
+    const char* name;
+    void (*write)(DataDir& dir);
+};
+
+// Every group of files, in the order they are written.
+std::span<const FileGroup> file_groups();
+
+// The whole data directory.
+DataDir generate_data_dir();
+
+// The groups (each in its own file).
+void write_directories(DataDir& dir);
+void write_palette_file(DataDir& dir);  // COL.TAB
+void write_font_file(DataDir& dir);     // ZEICH.PAC
+void write_text_file(DataDir& dir);     // VESK.Txt
+
+}  // namespace sampledata
