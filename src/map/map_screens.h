@@ -11,3 +11,5 @@ void handle_route_planning_screen(Game& g);
 void handle_port_menu_screen(Game& g);
 void enter_fleet_list_screen(Game& g);
 void handle_fleet_list_screen(Game& g);
+// The section (2, 4, 6 or 8) whose squares hold port p's (1 to 40).
+uint16_t find_map_view_of_port(Game& g, uint16_t port);

@@ -7,3 +7,4 @@ void handle_route_planning_screen(Game&) {}
 void handle_port_menu_screen(Game&) {}
 void enter_fleet_list_screen(Game&) {}
 void handle_fleet_list_screen(Game&) {}
+uint16_t find_map_view_of_port(Game&, uint16_t) { return 6; }
