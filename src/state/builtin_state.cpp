@@ -1,5 +1,5 @@
 // The default game built into the program.
-#include "state/builtin_parts.h"
+#include "state/builtin_fill.h"
 #include "state/image.h"
 
 const GameState& builtin_game_state() {

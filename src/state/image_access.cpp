@@ -16,16 +16,19 @@ int record_index(uint32_t offset, uint32_t table, uint32_t stride, int count) {
     return static_cast<int>(rel / stride);
 }
 
-// Player index and slot of a ship or office slot at `offset`.
-bool slot_of(uint16_t offset, uint16_t first_slot, uint16_t stride, int slots, int& player, int& slot) {
-    if (offset < PLAYER_TABLE_OFFSET) return false;
+// The record of `table` (records of alignment 1, so the table may be bound)
+// that lies exactly at `offset`, or nullptr.
+template <class T, size_t N>
+const T* table_record(const GameState& s, const T (&table)[N], uint16_t offset) {
+    int i = record_index(offset, image_offset_of(s, &table[0]), sizeof(T), static_cast<int>(N));
+    return i < 0 ? nullptr : &table[i];
+}
+
+// The player record that holds `offset`.
+const PlayerRecord* player_holding(const GameState& s, uint16_t offset) {
+    if (offset < PLAYER_TABLE_OFFSET) return nullptr;
     int p = (offset - PLAYER_TABLE_OFFSET) / PLAYER_RECORD_SIZE;
-    if (p >= PLAYER_COUNT) return false;
-    int s = record_index(offset, player_record_offset(p) + first_slot, stride, slots);
-    if (s < 0) return false;
-    player = p;
-    slot = s;
-    return true;
+    return p < PLAYER_COUNT ? &s.player_table[p] : nullptr;
 }
 
 template <class T>
@@ -36,40 +39,33 @@ T* mutable_of(GameState& s, const T* (*find)(const GameState&, uint16_t), uint16
 }  // namespace
 
 const PlayerRecord* find_player_record(const GameState& s, uint16_t offset) {
-    int i = record_index(offset, PLAYER_TABLE_OFFSET, PLAYER_RECORD_SIZE, PLAYER_COUNT);
-    return i < 0 ? nullptr : &s.player_table[i];
+    return table_record(s, s.player_table, offset);
 }
 
 const ShipRecord* find_ship_record(const GameState& s, uint16_t offset) {
-    int p = 0, i = 0;
-    if (!slot_of(offset, PLAYER_SHIPS_OFFSET, SHIP_RECORD_SIZE, FLEET_SIZE, p, i)) return nullptr;
-    return &s.player_table[p].ships[i];
+    const PlayerRecord* p = player_holding(s, offset);
+    return p == nullptr ? nullptr : table_record(s, p->ships, offset);
 }
 
 const OfficeRecord* find_office_record(const GameState& s, uint16_t offset) {
-    int p = 0, i = 0;
-    if (!slot_of(offset, PLAYER_OFFICES_OFFSET, OFFICE_RECORD_SIZE, OFFICE_SLOTS, p, i)) return nullptr;
-    return &s.player_table[p].offices[i];
+    const PlayerRecord* p = player_holding(s, offset);
+    return p == nullptr ? nullptr : table_record(s, p->offices, offset);
 }
 
 const ShipyardRecord* find_shipyard_record(const GameState& s, uint16_t offset) {
-    int i = record_index(offset, SHIPYARD_TABLE_OFFSET, SHIPYARD_RECORD_SIZE, SHIPYARD_COUNT);
-    return i < 0 ? nullptr : &s.shipyard_table[i];
+    return table_record(s, s.shipyard_table, offset);
 }
 
 const ContractRecord* find_contract_record(const GameState& s, uint16_t offset) {
-    int i = record_index(offset, CONTRACT_TABLE_OFFSET, CONTRACT_RECORD_SIZE, CONTRACT_COUNT);
-    return i < 0 ? nullptr : &s.contract_table[i];
+    return table_record(s, s.contract_table, offset);
 }
 
 const MarketEntry* find_offer_entry(const GameState& s, uint16_t offset) {
-    int i = record_index(offset, OFFER_ENTRIES_OFFSET, MARKET_ENTRY_SIZE, OFFER_ENTRY_COUNT);
-    return i < 0 ? nullptr : &s.offer_entries[i];
+    return table_record(s, s.offer_entries, offset);
 }
 
 const MarketEntry* find_demand_entry(const GameState& s, uint16_t offset) {
-    int i = record_index(offset, DEMAND_ENTRIES_OFFSET, MARKET_ENTRY_SIZE, DEMAND_ENTRY_COUNT);
-    return i < 0 ? nullptr : &s.demand_entries[i];
+    return table_record(s, s.demand_entries, offset);
 }
 
 PlayerRecord* find_player_record(GameState& s, uint16_t o) { return mutable_of<PlayerRecord>(s, find_player_record, o); }

@@ -2,7 +2,7 @@
 // layout of their office and map marks.
 #include <initializer_list>
 
-#include "state/builtin_parts.h"
+#include "state/builtin_fill.h"
 
 namespace {
 

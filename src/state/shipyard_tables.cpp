@@ -1,7 +1,7 @@
 // The default game's ship types and shipyards with their used ships.
 #include <string_view>
 
-#include "state/builtin_parts.h"
+#include "state/builtin_fill.h"
 
 namespace {
 

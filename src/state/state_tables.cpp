@@ -1,7 +1,7 @@
 // The default game's header, players, transport contracts and best voyages.
 #include <string_view>
 
-#include "state/builtin_parts.h"
+#include "state/builtin_fill.h"
 
 namespace {
 
@@ -20,30 +20,21 @@ constexpr PlayerRow player_rows[PLAYER_COUNT] = {
 };
 constexpr int32_t DEFAULT_OFFICE_CASH = 70000;
 
-struct ContractRow {
-    uint16_t required_status;
-    int16_t countdown;
-    uint16_t period;
-    uint8_t offer_ports[2];
-    uint16_t kind;
-    uint16_t amount;
-    uint16_t pay_per_unit;
-    uint16_t destination;
-};
-
-constexpr ContractRow contract_rows[CONTRACT_COUNT] = {
-    // required status, countdown, period, offer ports, kind, amount, pay per unit, destination
-    {1, 10, 30, {1, 5}, PASSENGER_KIND, 45, 183, 38},  // 0
-    {1, 80, 40, {2, 6}, PASSENGER_KIND, 45, 174, 34},  // 1
-    {1, 30, 30, {14, 15}, PASSENGER_KIND, 45, 224, 13},  // 2
-    {1, 45, 20, {8, 7}, PASSENGER_KIND, 45, 194, 30},  // 3
-    {1, 90, 40, {3, 16}, PASSENGER_KIND, 45, 182, 32},  // 4
-    {5, 28, 30, {10, 4}, 10, 35, 1698, 8},  // 5
-    {5, 28, 60, {38, 2}, 10, 30, 1894, 34},  // 6
-    {5, 28, 60, {9, 26}, 10, 32, 1963, 31},  // 7
-    {5, 28, 60, {17, 21}, 10, 34, 1698, 16},  // 8
-    {1, 10, 314, {1, 5}, 4, 80, 417, 2},  // 9
-    {1, 115, 678, {39, 3}, 14, 800, 61, 13},  // 10
+// None on offer at the start: offer_port and open_amount are 0.
+constexpr ContractRecord contract_rows[CONTRACT_COUNT] = {
+    // offer port, required status, countdown, period, offer ports, kind, amount, open amount, pay per unit,
+    // destination
+    {0, 1, 10, 30, {1, 5}, PASSENGER_KIND, 45, 0, 183, 38},  // 0
+    {0, 1, 80, 40, {2, 6}, PASSENGER_KIND, 45, 0, 174, 34},  // 1
+    {0, 1, 30, 30, {14, 15}, PASSENGER_KIND, 45, 0, 224, 13},  // 2
+    {0, 1, 45, 20, {8, 7}, PASSENGER_KIND, 45, 0, 194, 30},  // 3
+    {0, 1, 90, 40, {3, 16}, PASSENGER_KIND, 45, 0, 182, 32},  // 4
+    {0, 5, 28, 30, {10, 4}, 10, 35, 0, 1698, 8},  // 5
+    {0, 5, 28, 60, {38, 2}, 10, 30, 0, 1894, 34},  // 6
+    {0, 5, 28, 60, {9, 26}, 10, 32, 0, 1963, 31},  // 7
+    {0, 5, 28, 60, {17, 21}, 10, 34, 0, 1698, 16},  // 8
+    {0, 1, 10, 314, {1, 5}, 4, 80, 0, 417, 2},  // 9
+    {0, 1, 115, 678, {39, 3}, 14, 800, 0, 61, 13},  // 10
 };
 
 struct VoyageRow {
@@ -106,21 +97,7 @@ void fill_builtin_header_and_players(GameState& s) {
 }
 
 void fill_builtin_contracts(GameState& s) {
-    for (int c = 0; c < CONTRACT_COUNT; ++c) {
-        const ContractRow& r = contract_rows[c];
-        ContractRecord& k = s.contract_table[c];
-        k.offer_port = 0;
-        k.required_status = r.required_status;
-        k.countdown = r.countdown;
-        k.period = r.period;
-        k.offer_ports[0] = r.offer_ports[0];
-        k.offer_ports[1] = r.offer_ports[1];
-        k.kind = r.kind;
-        k.amount = r.amount;
-        k.open_amount = 0;
-        k.pay_per_unit = r.pay_per_unit;
-        k.destination = r.destination;
-    }
+    for (int c = 0; c < CONTRACT_COUNT; ++c) s.contract_table[c] = contract_rows[c];
 }
 
 void fill_builtin_voyage_records(GameState& s) {

@@ -1,4 +1,4 @@
-// Pieces of the built-in default game, one per tables file; only the image
+// Fillers of the built-in default game, one per tables file; only the image
 // builder calls them.
 #pragma once
 
