@@ -26,11 +26,14 @@ struct FramePos {
     uint64_t start, length, dot;
 };
 
-FramePos frame_pos(uint64_t t) {
-    uint64_t n = frame_at_ns(t);
-    uint64_t start = retrace_start_ns(n);
-    uint64_t length = retrace_start_ns(n + 1) - start;
-    return {start, length, (t - start) * DOTS / length};
+FramePos frame_pos(FrameCache& c, uint64_t t) {
+    if (t < c.start || t >= c.end) {
+        uint64_t n = frame_at_ns(t);
+        c.start = retrace_start_ns(n);
+        c.end = retrace_start_ns(n + 1);
+    }
+    uint64_t length = c.end - c.start;
+    return {c.start, length, (t - c.start) * DOTS / length};
 }
 
 // The first nanosecond at which the frame has reached dot k.
@@ -75,10 +78,10 @@ constexpr uint8_t TEXT_COLOURS[16][3] = {
 
 }  // namespace
 
-uint8_t Machine::input_status(uint64_t t) const { return status_at_dot(frame_pos(t).dot); }
+uint8_t Machine::input_status(uint64_t t) const { return status_at_dot(frame_pos(impl_->frame, t).dot); }
 
 uint64_t Machine::next_status_edge(uint64_t t, bool ignore_bit0) const {
-    FramePos f = frame_pos(t);
+    FramePos f = frame_pos(impl_->frame, t);
     uint64_t line = f.dot / DOTS_PER_LINE, col = f.dot % DOTS_PER_LINE;
     uint64_t next = DOTS;
     if (line < RETRACE_LINES) {
@@ -109,18 +112,35 @@ void Machine::latch_picture() {
                 uint32_t a = start + 80 * y + col;
                 if (dword) a *= 4;
                 a &= 0xFFFF;
-                for (uint32_t plane = 0; plane < 4; ++plane) *out++ = p[plane * 65536 + a];
+                out[0] = p[a];
+                out[1] = p[65536 + a];
+                out[2] = p[2 * 65536 + a];
+                out[3] = p[3 * 65536 + a];
+                out += 4;
             }
         }
     }
-    uint32_t rgba[256];
-    for (int c = 0; c < 256; ++c) {
-        auto wide = [&](int i) { return uint32_t((dac_[i] << 2) | (dac_[i] >> 4)); };
-        rgba[c] = (wide(3 * c) << 24) | (wide(3 * c + 1) << 16) | (wide(3 * c + 2) << 8) | 0xFF;
+    std::memcpy(shown_dac_, dac_, sizeof dac_);
+    shown_stale_ = true;
+}
+
+// The colours are looked up only when someone looks at the picture.
+const uint32_t* Machine::shown_picture() const {
+    if (shown_stale_) {
+        shown_stale_ = false;
+        uint32_t rgba[256];
+        for (int c = 0; c < 256; ++c) {
+            auto wide = [&](int i) {
+                return uint32_t((shown_dac_[i] << 2) | (shown_dac_[i] >> 4));
+            };
+            rgba[c] =
+                (wide(3 * c) << 24) | (wide(3 * c + 1) << 16) | (wide(3 * c + 2) << 8) | 0xFF;
+        }
+        const uint8_t* idx = shown_idx_.data();
+        uint32_t* px = shown_.data();
+        for (int i = 0; i < 320 * 200; ++i) px[i] = rgba[idx[i]];
     }
-    const uint8_t* idx = shown_idx_.data();
-    uint32_t* px = shown_.data();
-    for (int i = 0; i < 320 * 200; ++i) px[i] = rgba[idx[i]];
+    return shown_.data();
 }
 
 void Machine::vram_write(uint16_t offset, uint8_t value) {
