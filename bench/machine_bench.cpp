@@ -43,7 +43,8 @@ void BM_FullPageCopy(benchmark::State& state) {
     for (auto _ : state) {
         for (int p = 0; p < 4; ++p) {
             m.out16(PORT_SEQ_INDEX, uint16_t(0x02 | (0x100 << p)));
-            for (uint16_t i = 0; i < 16000; ++i) m.vram_write(uint16_t(0x4000 + i), back[4 * i + p]);
+            for (uint16_t i = 0; i < 16000; ++i)
+                m.vram_write(uint16_t(0x4000 + i), back[4 * i + p]);
         }
     }
 }

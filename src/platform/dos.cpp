@@ -35,11 +35,15 @@ constexpr uint32_t CS_PER_DAY = 24u * 60 * 60 * 100;
 
 int dos_error(int err) {
     switch (err) {
-        case ENOENT: return -DOS_FILE_NOT_FOUND;
-        case ENOTDIR: return -DOS_PATH_NOT_FOUND;
+        case ENOENT:
+            return -DOS_FILE_NOT_FOUND;
+        case ENOTDIR:
+            return -DOS_PATH_NOT_FOUND;
         case EMFILE:
-        case ENFILE: return -DOS_TOO_MANY_FILES;
-        default: return -DOS_ACCESS_DENIED;
+        case ENFILE:
+            return -DOS_TOO_MANY_FILES;
+        default:
+            return -DOS_ACCESS_DENIED;
     }
 }
 
@@ -67,7 +71,9 @@ std::string find_without_case(const std::string& dir, const std::string& name) {
 
 }  // namespace
 
-void dos_close_fd(int fd) { ::close(fd); }
+void dos_close_fd(int fd) {
+    ::close(fd);
+}
 
 // ---- environment -------------------------------------------------------------------
 

@@ -76,9 +76,13 @@ void Machine::cli() {
     masked_ = true;
 }
 
-void Machine::sti() { masked_ = false; }
+void Machine::sti() {
+    masked_ = false;
+}
 
-uint32_t Machine::bios_tick_count() const { return impl_->bios_ticks; }
+uint32_t Machine::bios_tick_count() const {
+    return impl_->bios_ticks;
+}
 
 // ---- events ------------------------------------------------------------------
 
@@ -178,10 +182,12 @@ bool Machine::poll(int kind, uint32_t result) {
 
 uint64_t Machine::next_event_ns(bool with_status_edges) const {
     const Impl& m = *impl_;
-    uint64_t next = m.next_retrace_ns > m.t ? m.next_retrace_ns : retrace_start_ns(frame_at_ns(m.t) + 1);
+    uint64_t next =
+        m.next_retrace_ns > m.t ? m.next_retrace_ns : retrace_start_ns(frame_at_ns(m.t) + 1);
     if (!masked_ && !m.in_handler) next = std::min(next, tick_due_ns(ticks_delivered_ + 1));
     if (m.repeat_key != Key::None) next = std::min(next, m.repeat_due);
-    if (with_status_edges) next = std::min(next, next_status_edge(m.t, m.wait.ignored_bit0_edges >= 2));
+    if (with_status_edges)
+        next = std::min(next, next_status_edge(m.t, m.wait.ignored_bit0_edges >= 2));
     return std::max(next, m.t + 1);
 }
 
@@ -249,20 +255,29 @@ uint8_t Machine::read_port(uint16_t port, uint64_t t) {
     Impl& m = *impl_;
     if (port == m.opl_port) return m.opl.read_status(t);
     switch (port) {
-        case PORT_INPUT_STATUS: return input_status(t);
-        case PORT_SEQ_INDEX: return seq_index_;
-        case PORT_SEQ_DATA: return seq_[seq_index_ & 7];
-        case PORT_GC_INDEX: return gc_index_;
-        case PORT_GC_DATA: return gc_[gc_index_ & 15];
-        case PORT_CRTC_INDEX: return crtc_index_;
-        case PORT_CRTC_DATA: return crtc_[crtc_index_ & 0x1F];
-        case PORT_DAC_WRITE_INDEX: return uint8_t(dac_write_index_ / 3);
+        case PORT_INPUT_STATUS:
+            return input_status(t);
+        case PORT_SEQ_INDEX:
+            return seq_index_;
+        case PORT_SEQ_DATA:
+            return seq_[seq_index_ & 7];
+        case PORT_GC_INDEX:
+            return gc_index_;
+        case PORT_GC_DATA:
+            return gc_[gc_index_ & 15];
+        case PORT_CRTC_INDEX:
+            return crtc_index_;
+        case PORT_CRTC_DATA:
+            return crtc_[crtc_index_ & 0x1F];
+        case PORT_DAC_WRITE_INDEX:
+            return uint8_t(dac_write_index_ / 3);
         case PORT_DAC_DATA: {
             uint8_t v = dac_[dac_read_index_];
             dac_read_index_ = uint16_t((dac_read_index_ + 1) % 768);
             return v;
         }
-        default: return 0xFF;  // nothing answers
+        default:
+            return 0xFF;  // nothing answers
     }
 }
 
@@ -271,19 +286,36 @@ void Machine::write_port(uint16_t port, uint8_t value) {
     if (port == m.opl_port) return m.opl.write_address(value, m.t);
     if (port == m.opl_port + 1) return m.opl.write_data(value, m.t);
     switch (port) {
-        case PORT_SEQ_INDEX: seq_index_ = value; break;
-        case PORT_SEQ_DATA: seq_[seq_index_ & 7] = value; break;
-        case PORT_GC_INDEX: gc_index_ = value; break;
-        case PORT_GC_DATA: gc_[gc_index_ & 15] = value; break;
-        case PORT_CRTC_INDEX: crtc_index_ = value; break;
-        case PORT_CRTC_DATA: crtc_[crtc_index_ & 0x1F] = value; break;
-        case PORT_DAC_READ_INDEX: dac_read_index_ = uint16_t(value * 3); break;
-        case PORT_DAC_WRITE_INDEX: dac_write_index_ = uint16_t(value * 3); break;
+        case PORT_SEQ_INDEX:
+            seq_index_ = value;
+            break;
+        case PORT_SEQ_DATA:
+            seq_[seq_index_ & 7] = value;
+            break;
+        case PORT_GC_INDEX:
+            gc_index_ = value;
+            break;
+        case PORT_GC_DATA:
+            gc_[gc_index_ & 15] = value;
+            break;
+        case PORT_CRTC_INDEX:
+            crtc_index_ = value;
+            break;
+        case PORT_CRTC_DATA:
+            crtc_[crtc_index_ & 0x1F] = value;
+            break;
+        case PORT_DAC_READ_INDEX:
+            dac_read_index_ = uint16_t(value * 3);
+            break;
+        case PORT_DAC_WRITE_INDEX:
+            dac_write_index_ = uint16_t(value * 3);
+            break;
         case PORT_DAC_DATA:
             dac_[dac_write_index_] = value & 63;
             dac_write_index_ = uint16_t((dac_write_index_ + 1) % 768);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -316,8 +348,12 @@ void Machine::dos_set_vector(uint8_t number, FarPtr vector) {
 
 // ---- FM chip ---------------------------------------------------------------------
 
-OplChip& Machine::opl() { return impl_->opl; }
+OplChip& Machine::opl() {
+    return impl_->opl;
+}
 
-void Machine::set_opl_port(uint16_t base) { impl_->opl_port = base; }
+void Machine::set_opl_port(uint16_t base) {
+    impl_->opl_port = base;
+}
 
 }  // namespace platform

@@ -96,6 +96,8 @@ struct Machine::Impl {
 void dos_close_fd(int fd);
 
 // far pointer <-> map key
-inline uint32_t far_key(FarPtr p) { return (uint32_t(p.segment) << 16) | p.offset; }
+inline uint32_t far_key(FarPtr p) {
+    return (uint32_t(p.segment) << 16) | p.offset;
+}
 
 }  // namespace platform

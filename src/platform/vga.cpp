@@ -18,9 +18,9 @@ constexpr uint64_t LINES = 449;
 constexpr uint64_t DOTS = LINES * DOTS_PER_LINE;
 // The retrace is longer here than on a real card's 2 lines, so that a host
 // that wakes late still finds it.
-constexpr uint64_t RETRACE_LINES = 16;      // about 0.5 ms
-constexpr uint64_t FIRST_SHOWN_LINE = 37;   // back porch after the retrace
-constexpr uint64_t LAST_SHOWN_LINE = 436;   // then 12 lines front porch
+constexpr uint64_t RETRACE_LINES = 16;     // about 0.5 ms
+constexpr uint64_t FIRST_SHOWN_LINE = 37;  // back porch after the retrace
+constexpr uint64_t LAST_SHOWN_LINE = 436;  // then 12 lines front porch
 
 struct FramePos {
     uint64_t start, length, dot;
@@ -71,14 +71,16 @@ constexpr ModeRegisters MODE_3 = {
 
 // The 16 text colours the mode set loads first.
 constexpr uint8_t TEXT_COLOURS[16][3] = {
-    {0, 0, 0},   {0, 0, 42},  {0, 42, 0},  {0, 42, 42},  {42, 0, 0},  {42, 0, 42},
-    {42, 21, 0}, {42, 42, 42}, {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
+    {0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},  {42, 0, 0},   {42, 0, 42},
+    {42, 21, 0},  {42, 42, 42}, {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
     {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63},
 };
 
 }  // namespace
 
-uint8_t Machine::input_status(uint64_t t) const { return status_at_dot(frame_pos(impl_->frame, t).dot); }
+uint8_t Machine::input_status(uint64_t t) const {
+    return status_at_dot(frame_pos(impl_->frame, t).dot);
+}
 
 uint64_t Machine::next_status_edge(uint64_t t, bool ignore_bit0) const {
     FramePos f = frame_pos(impl_->frame, t);
@@ -90,8 +92,10 @@ uint64_t Machine::next_status_edge(uint64_t t, bool ignore_bit0) const {
         if (line < FIRST_SHOWN_LINE) {
             next = FIRST_SHOWN_LINE * DOTS_PER_LINE;
         } else if (line <= LAST_SHOWN_LINE) {
-            if (col < SHOWN_DOTS) next = line * DOTS_PER_LINE + SHOWN_DOTS;
-            else if (line < LAST_SHOWN_LINE) next = (line + 1) * DOTS_PER_LINE;
+            if (col < SHOWN_DOTS)
+                next = line * DOTS_PER_LINE + SHOWN_DOTS;
+            else if (line < LAST_SHOWN_LINE)
+                next = (line + 1) * DOTS_PER_LINE;
         }
     }
     return dot_time(f, next);
@@ -133,8 +137,7 @@ const uint32_t* Machine::shown_picture() const {
             auto wide = [&](int i) {
                 return uint32_t((shown_dac_[i] << 2) | (shown_dac_[i] >> 4));
             };
-            rgba[c] =
-                (wide(3 * c) << 24) | (wide(3 * c + 1) << 16) | (wide(3 * c + 2) << 8) | 0xFF;
+            rgba[c] = (wide(3 * c) << 24) | (wide(3 * c + 1) << 16) | (wide(3 * c + 2) << 8) | 0xFF;
         }
         const uint8_t* idx = shown_idx_.data();
         uint32_t* px = shown_.data();
@@ -166,8 +169,12 @@ uint8_t Machine::vram_read(uint16_t offset) const {
     return planes_[(gc_[4] & 3) * 65536 + offset];
 }
 
-const uint8_t* Machine::plane(int p) const { return planes_.data() + (p & 3) * 65536; }
-uint8_t* Machine::plane_for_test(int p) { return planes_.data() + (p & 3) * 65536; }
+const uint8_t* Machine::plane(int p) const {
+    return planes_.data() + (p & 3) * 65536;
+}
+uint8_t* Machine::plane_for_test(int p) {
+    return planes_.data() + (p & 3) * 65536;
+}
 
 void Machine::set_mode_registers(uint8_t mode) {
     const ModeRegisters& r = mode == 0x13 ? MODE_13H : MODE_3;

@@ -32,7 +32,8 @@ uint32_t be32(const std::vector<uint8_t>& b, size_t at) {
 }  // namespace
 
 TEST(HeadlessRunner, ShotWritesA320By200Png) {
-    RunnerRun run("# a picture, then the end\nat 10 shot out.png\n\nat 11 quit\n", {"--wav", "out.wav"});
+    RunnerRun run("# a picture, then the end\nat 10 shot out.png\n\nat 11 quit\n",
+                  {"--wav", "out.wav"});
     ASSERT_TRUE(WIFEXITED(run.status));
     EXPECT_EQ(WEXITSTATUS(run.status), 0);
     std::vector<uint8_t> png = run.dir.read("out.png");
