@@ -207,7 +207,7 @@ void SdlHost::feed_audio(Machine& machine) {
     platform::FmSynth* synth = machine.opl().synth();
     if (!audio_ || !synth) return;  // the device plays silence on its own
     samples_.clear();
-    synth->render_until(now_ns(), AUDIO_RATE, samples_);
+    synth->render_until(machine.now_ns(), AUDIO_RATE, samples_);
     if (!audio_primed_) {
         // A little silence ahead keeps the device from running dry between frames.
         std::vector<int16_t> lead(AUDIO_RATE / 20, 0);

@@ -78,14 +78,17 @@ void dos_close_fd(int fd) {
 // ---- environment -------------------------------------------------------------------
 
 const std::vector<uint8_t>& Machine::environment_block() const {
-    if (!env_block_set_) {
+    // Built again only when the host's path changed, so that what a caller
+    // holds of an earlier answer stays good.
+    std::string path = host_.program_path();
+    if (!env_block_set_ && (env_block_.empty() || path != impl_->env_path)) {
         static const char STRINGS[] = "PATH=C:\\\0COMSPEC=C:\\COMMAND.COM\0";
         env_block_.assign(STRINGS, STRINGS + sizeof STRINGS);  // ends in the double zero
         env_block_.push_back(1);
         env_block_.push_back(0);
-        std::string path = host_.program_path();
         env_block_.insert(env_block_.end(), path.begin(), path.end());
         env_block_.push_back(0);
+        impl_->env_path = path;
     }
     return env_block_;
 }

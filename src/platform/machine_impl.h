@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
 
 #include "platform/machine.h"
 #include "platform/opl_chip.h"
@@ -79,6 +80,9 @@ struct Machine::Impl {
     int mouse_x = 320, mouse_y = 100;
     uint16_t mouse_buttons = 0;
     int mouse_min_x = 0, mouse_max_x = 639;
+
+    // The program path the environment block was built from.
+    std::string env_path;
 
     // DOS files: handle -> host file descriptor.
     std::map<int, int> files;
