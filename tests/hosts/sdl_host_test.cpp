@@ -1,6 +1,7 @@
 // The SDL host in this process, on SDL's dummy video and audio drivers:
 // events in, machine state out.
 #include "hosts/sdl_host.h"
+#include "support/build_speed.h"
 
 #include <gtest/gtest.h>
 
@@ -119,7 +120,9 @@ TEST(SdlHost, RealClockPacesTheRetrace) {
     for (int i = 0; i < 35; ++i) wait_retrace();
     uint64_t took = r.m->now_ns() - start;
     EXPECT_GE(took, 34 * NS_PER_SECOND / 71);
-    EXPECT_LT(took, 60 * NS_PER_SECOND / 70);
+    // A frame is missed only when the host itself takes longer than a frame
+    // (drawing in a slow build, a busy machine).
+    EXPECT_LT(double(took), 50.0 / 70 * NS_PER_SECOND * SLOWDOWN);
     // Half a second of waiting, nearly all of it asleep.
-    EXPECT_LT(double(clock() - cpu) / CLOCKS_PER_SEC, 0.25);
+    EXPECT_LT(double(clock() - cpu) / CLOCKS_PER_SEC, 0.1 * SLOWDOWN);
 }

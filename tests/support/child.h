@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/build_speed.h"
+
 extern char** environ;
 
 struct Child {
@@ -82,10 +84,3 @@ inline double cpu_seconds(const rusage& ru) {
     return double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
            double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
 }
-
-// Sanitizer builds run several times slower.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr double SLOWDOWN = 6.0;
-#else
-constexpr double SLOWDOWN = 1.0;
-#endif
