@@ -193,7 +193,11 @@ void Machine::bios_set_video_mode(uint8_t mode) {
     note_activity();
     if (mode != 0x13) mode = 3;
     set_mode_registers(mode);
-    std::fill(planes_.begin(), planes_.end(), 0);
+    // The BIOS clears the mode's 64,000-byte window; chained, that is every
+    // fourth byte of each plane up to 63,996 (a planar program clears the rest).
+    if (mode == 0x13) {
+        for (uint32_t a = 0; a < 64000; ++a) planes_[(a & 3) * 65536 + (a & ~3u)] = 0;
+    }
     // The default palette: the text colours, then a grey ramp; the rest black.
     std::memset(dac_, 0, sizeof dac_);
     std::memcpy(dac_, TEXT_COLOURS, sizeof TEXT_COLOURS);

@@ -1,11 +1,12 @@
 // The SDL host in this process, on SDL's dummy video and audio drivers:
 // events in, machine state out.
 #include "hosts/sdl_host.h"
-#include "support/build_speed.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+#include "support/build_speed.h"
 
 using namespace platform;
 

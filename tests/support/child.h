@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -79,6 +80,13 @@ struct Child {
         }
     }
 };
+
+// The build writes the sample data beside the programs; until a build has
+// written any, the whole-program tests have nothing to run on.
+inline bool sample_data_built() {
+    struct stat st;
+    return stat(SEALANES_BUILD_DIR "/GR_VESK", &st) == 0 && S_ISDIR(st.st_mode);
+}
 
 inline double cpu_seconds(const rusage& ru) {
     return double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
