@@ -90,7 +90,7 @@ void Machine::service() {
     Impl& m = *impl_;
     if (m.servicing) return;
     m.servicing = true;
-    struct Reset {
+    struct Reset {  // also when a host callback throws
         bool& flag;
         ~Reset() { flag = false; }
     } reset{m.servicing};
@@ -107,7 +107,7 @@ void Machine::service() {
         m.last_pump = m.t;
         host_.pump_input(*this);
     }
-    m.servicing = false;
+    m.servicing = false;  // the tick handlers call the machine in turn
     if (quit_requested_) throw ProgramExit{0};
     deliver_ticks();
 }

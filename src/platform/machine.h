@@ -139,7 +139,7 @@ public:
 
     // ---- DOS (int 21h) ---------------------------------------------------------
     // The environment block: strings, a double zero, the word 1, the program path.
-    // Built from the host's program path at each call unless one was set.
+    // Made from the host's program path (again when it changes) unless one was set.
     const std::vector<uint8_t>& environment_block() const;
     void set_environment_block(std::vector<uint8_t> block);
     // Handles are >= 5; a negative result is a DOS error code, negated.
