@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/rig.h"
+#include "support/temp_dir.h"
 
 using Bytes = std::vector<uint8_t>;
 
@@ -20,15 +21,6 @@ Bytes pack_delta(const Bytes& picture);
 // A 16-bit little-endian word appended to `out`.
 void put_word(Bytes& out, uint16_t word);
 
-// A directory under the system's temporary directory, removed at the end.
-struct TempDir {
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    std::filesystem::path path;
-};
-
 void write_file(const std::filesystem::path& path, const Bytes& bytes);
 Bytes read_file(const std::filesystem::path& path);
 
@@ -37,7 +29,7 @@ Bytes read_file(const std::filesystem::path& path);
 Bytes fixture_palette();
 
 // Writes every file start-up reads into `data_dir` (GR_VESK): small but well
-// formed. The text file holds "first#\nsecond#\n#".
+// formed. The text file holds "first#\nsecond##".
 void write_resident_files(const std::filesystem::path& data_dir);
 
 // A rig whose program lies beside <temp>/GR_VESK, with the data path set up.
