@@ -39,14 +39,22 @@ struct DataRig {
     std::filesystem::path data_dir;
     Rig rig;
     Game& g = rig.g;
-    // Runs `f`, expecting it to end the program; returns the exit code.
     template <typename F>
-    int exit_code_of(F f) {
-        try {
-            f();
-        } catch (const platform::ProgramExit& e) {
-            return e.code;
-        }
-        return -1;
-    }
+    int exit_code_of(F f);
 };
+
+// Runs `f`, expecting it to end the program; returns the exit code (-1 when it returned).
+template <typename F>
+int exit_code_of(F f) {
+    try {
+        f();
+    } catch (const platform::ProgramExit& e) {
+        return e.code;
+    }
+    return -1;
+}
+
+template <typename F>
+int DataRig::exit_code_of(F f) {
+    return ::exit_code_of(f);
+}

@@ -17,12 +17,7 @@ struct ProgramRun : testing::Test {
     // Runs the program to its end; returns the exit code and keeps stderr.
     int run() {
         testing::internal::CaptureStderr();
-        int code = -1;
-        try {
-            run_program(rig.g);
-        } catch (const platform::ProgramExit& e) {
-            code = e.code;
-        }
+        const int code = exit_code_of([&] { run_program(rig.g); });
         err = testing::internal::GetCapturedStderr();
         return code;
     }

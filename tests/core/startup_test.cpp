@@ -60,13 +60,7 @@ TEST(DataDirectory, ABlockWithoutTheProgramPathEndsTheProgram) {
         Rig rig;
         rig.machine->set_environment_block(block);
         testing::internal::CaptureStderr();
-        int code = -1;
-        try {
-            locate_data_directory(rig.g);
-        } catch (const platform::ProgramExit& e) {
-            code = e.code;
-        }
-        EXPECT_EQ(code, 1);
+        EXPECT_EQ(exit_code_of([&] { locate_data_directory(rig.g); }), 1);
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     }
