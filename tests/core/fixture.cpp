@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/startup.h"
+#include "state/image.h"
 
 namespace fs = std::filesystem;
 
@@ -37,6 +38,11 @@ Bytes pack_delta(const Bytes& picture) {
         running = picture[i];
     }
     return pack_plain(differences);
+}
+
+Bytes builtin_image_bytes() {
+    const auto* image = reinterpret_cast<const uint8_t*>(&builtin_game_state());
+    return Bytes(image, image + SAVE_STATE_SIZE);
 }
 
 void put_word(Bytes& out, uint16_t word) {

@@ -18,6 +18,9 @@ using Bytes = std::vector<uint8_t>;
 Bytes pack_plain(const Bytes& values);
 Bytes pack_delta(const Bytes& picture);
 
+// The built-in game-state image, as "DEF.PAC" must hold it.
+Bytes builtin_image_bytes();
+
 // A 16-bit little-endian word appended to `out`.
 void put_word(Bytes& out, uint16_t word);
 

@@ -3,7 +3,6 @@
 
 #include "core/fixture.h"
 #include "core/program.h"
-#include "core/startup.h"
 
 namespace {
 
@@ -33,8 +32,7 @@ TEST_F(ProgramRun, StartsShowsABlackScreenAndRunsTheMainLoop) {
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(err, "");
 
-    const auto image = builtin_state_image(g);
-    EXPECT_EQ(read_file(data_dir / "DEF.PAC"), Bytes(image.begin(), image.end()));
+    EXPECT_EQ(read_file(data_dir / "DEF.PAC"), builtin_image_bytes());
     EXPECT_EQ(g.core.text_count, 2);
     EXPECT_EQ(g.core.hau_picture_count, 2);
     EXPECT_EQ(g.core.kon_length, read_file(data_dir / "KON.PAC").size());
@@ -51,6 +49,17 @@ TEST_F(ProgramRun, StartsShowsABlackScreenAndRunsTheMainLoop) {
     const uint8_t* shown = rig.machine->shown_indices();
     EXPECT_EQ(std::count(shown, shown + 64000, 0), 64000);
     EXPECT_EQ(rig.machine->shown_picture()[0] & 0xFFFFFF00u, 0u);
+}
+
+TEST_F(ProgramRun, TwoStartsLeaveDefPacAsTheBuiltInImage) {
+    write_file(data_dir / "DEF.PAC", Bytes(30000, 0x99));  // a longer file from elsewhere
+    rig.host.quit_at(3);
+    EXPECT_EQ(run(), 0);
+    Rig second;
+    second.host.set_data_directory(data_dir.string());
+    second.host.quit_at(3);
+    EXPECT_EQ(exit_code_of([&] { run_program(second.g); }), 0);
+    EXPECT_EQ(read_file(data_dir / "DEF.PAC"), builtin_image_bytes());
 }
 
 TEST_F(ProgramRun, AMissingResidentFileIsNamedAndEndsWithAFailure) {
