@@ -11,7 +11,9 @@
 
 namespace {
 
-void on_quit_signal(int) { SdlHost::request_quit_from_signal(); }
+void on_quit_signal(int) {
+    SdlHost::request_quit_from_signal();
+}
 
 }  // namespace
 

@@ -24,8 +24,8 @@
 #include "core/program.h"
 #include "game.h"
 #include "hosts/headless_host.h"
-#include "platform/machine.h"
 #include "hosts/headless_script.h"
+#include "platform/machine.h"
 
 namespace {
 
