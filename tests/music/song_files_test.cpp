@@ -87,7 +87,7 @@ TEST(SongBank, EntryIsCopiedFromTheBank) {
     SongBuilder big(15);
     big.bytes.resize(SONG_SIZE + 40, 0x55);  // cut to 8,799 bytes
     entries[10] = big.bytes;
-    const Bytes bank = song_bank(entries);
+    const Bytes bank = sampledata::pack_song_bank(entries);
     r.write_bank(bank);
 
     play_song_bank_entry(r.g, 4);
@@ -108,12 +108,12 @@ TEST(SongBank, BadBankEndsTheProgramNamingIt) {
     const Bytes good = SongBuilder(1).bytes;
     struct Case { const char* what; Bytes bank; };
     Bytes cut_table(6, 0);  // offsets for entries 0 to 2 only
-    Bytes past_end = song_bank({good, good, good, good});
+    Bytes past_end = sampledata::pack_song_bank({good, good, good, good});
     past_end[6] = 0xF0;  // entry 3 at F0F0h
     past_end[7] = 0xF0;
-    Bytes short_entry = song_bank({good, good, good, good});
+    Bytes short_entry = sampledata::pack_song_bank({good, good, good, good});
     short_entry.resize(short_entry.size() - 10);
-    Bytes bad_song = song_bank({good, good, good, SongBuilder(1).order({0xFF}).bytes});
+    Bytes bad_song = sampledata::pack_song_bank({good, good, good, SongBuilder(1).order({0xFF}).bytes});
     const Case cases[] = {
         {"missing", {}}, {"table cut short", cut_table}, {"entry past the end", past_end},
         {"entry cut short", short_entry}, {"entry not a song", bad_song},

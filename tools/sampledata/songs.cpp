@@ -221,18 +221,23 @@ std::vector<uint8_t> make_bank_song(int entry) {
     return compose(BANK_PLANS[entry]);
 }
 
-std::vector<uint8_t> make_song_bank() {
-    std::vector<uint8_t> bank(2 * SONG_BANK_SIZE, 0);
-    for (int e = 0; e < SONG_BANK_SIZE; ++e) {
-        const std::vector<uint8_t> song = make_bank_song(e);
+std::vector<uint8_t> pack_song_bank(const std::vector<std::vector<uint8_t>>& entries) {
+    std::vector<uint8_t> bank(2 * entries.size(), 0);
+    for (size_t e = 0; e < entries.size(); ++e) {
         const size_t offset = bank.size();
-        bank[2 * size_t(e)] = uint8_t(offset);
-        bank[2 * size_t(e) + 1] = uint8_t(offset >> 8);
-        bank.push_back(uint8_t(song.size()));
-        bank.push_back(uint8_t(song.size() >> 8));
-        bank.insert(bank.end(), song.begin(), song.end());
+        bank[2 * e] = uint8_t(offset);
+        bank[2 * e + 1] = uint8_t(offset >> 8);
+        bank.push_back(uint8_t(entries[e].size()));
+        bank.push_back(uint8_t(entries[e].size() >> 8));
+        bank.insert(bank.end(), entries[e].begin(), entries[e].end());
     }
     return bank;
+}
+
+std::vector<uint8_t> make_song_bank() {
+    std::vector<std::vector<uint8_t>> entries;
+    for (int e = 0; e < SONG_BANK_SIZE; ++e) entries.push_back(make_bank_song(e));
+    return pack_song_bank(entries);
 }
 
 bool write_song_files(const std::string& data_dir) {
