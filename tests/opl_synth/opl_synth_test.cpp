@@ -176,6 +176,24 @@ TEST(OplSynth, PercussiveEnvelopeDiesWithKeyDown) {
     EXPECT_EQ(audio::peak(out, 2 * OPL_SAMPLE_RATE, out.size()), 0);
 }
 
+// Key scale rate (20h bit 4) speeds the envelope up for higher notes: the
+// same decay ends sooner in block 7 with it than without it.
+TEST(OplSynth, KeyScaleRateSpeedsUpHighNotes) {
+    auto level_after = [](uint8_t car_20, int block) {
+        OplSynth s;
+        Voice v;
+        v.car_20 = car_20;
+        v.car_60 = 0xF3;  // decay rate 3 towards sustain level 15
+        v.car_80 = 0xF0;
+        set_voice(s, 0, v);
+        key_on(s, 0, 0x200, block);
+        auto out = render(s, 700 * MS, OPL_SAMPLE_RATE);
+        return audio::peak(out, out.size() - 2000, out.size());
+    };
+    EXPECT_LT(level_after(0x31, 7), level_after(0x21, 7) / 4);
+    EXPECT_NEAR(level_after(0x31, 0), level_after(0x21, 0), level_after(0x21, 0) / 5);
+}
+
 // Writes take effect at the sample of their time, not at the render call.
 TEST(OplSynth, WriteTakesEffectAtItsTime) {
     OplSynth s;
