@@ -138,3 +138,32 @@ TEST(FmChip, ChannelWritesOrderAndPace) {
     EXPECT_GE(w.back().t_ns - w.front().t_ns, 2'200'000u);
     EXPECT_LE(w.back().t_ns - w.front().t_ns, 4'000'000u);
 }
+
+// The pause after a port access ends at the start of a blanking interval,
+// also when pauses follow each other with no port write between them (the
+// end of every music tick): within a scan line in the tick's handler, and
+// well within a frame in the main program.
+TEST(FmChip, PausesEndAtBlankingStarts) {
+    MusicRig r;
+    const double line_ns = 1e9 / platform::RETRACE_HZ / 449;
+    std::vector<uint64_t> in_handler;
+    auto pauses = [&r](std::vector<uint64_t>& took) {
+        for (int i = 0; i < 4; ++i) {
+            const uint64_t before = r.m.now_ns();
+            wait_after_fm_write(r.g);
+            took.push_back(r.m.now_ns() - before);
+            EXPECT_EQ(r.m.in8(platform::PORT_INPUT_STATUS) & 1, 1);
+        }
+    };
+    const platform::FarPtr user_tick = r.m.dos_get_vector(0x1C);
+    r.m.dos_set_vector(0x1C, r.m.register_handler([&] { pauses(in_handler); }));
+    r.run_through_tick(1);
+    ASSERT_EQ(in_handler.size(), 4u);
+    for (size_t i = 1; i < 4; ++i) EXPECT_LE(double(in_handler[i]), 1.01 * line_ns) << "pause " << i;
+
+    r.m.dos_set_vector(0x1C, user_tick);
+    std::vector<uint64_t> in_main;
+    r.m.out8(0x388, 0x01);
+    pauses(in_main);
+    for (uint64_t took : in_main) EXPECT_LT(took, 10'000'000u);
+}

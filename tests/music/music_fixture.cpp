@@ -28,18 +28,6 @@ SongBuilder& SongBuilder::instrument(int channel, std::initializer_list<uint8_t>
     return *this;
 }
 
-Bytes song_bank(const std::vector<Bytes>& entries) {
-    Bytes bank(2 * entries.size(), 0);
-    for (size_t e = 0; e < entries.size(); ++e) {
-        bank[2 * e] = uint8_t(bank.size());
-        bank[2 * e + 1] = uint8_t(bank.size() >> 8);
-        bank.push_back(uint8_t(entries[e].size()));
-        bank.push_back(uint8_t(entries[e].size() >> 8));
-        bank.insert(bank.end(), entries[e].begin(), entries[e].end());
-    }
-    return bank;
-}
-
 MusicRig::MusicRig() : data_dir(temp.path / "GR_VESK") {
     std::filesystem::create_directories(data_dir / "SND");
     rig.host.set_data_directory(data_dir.string());

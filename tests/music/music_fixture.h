@@ -29,9 +29,6 @@ struct SongBuilder {
     SongBuilder& instrument(int channel, std::initializer_list<uint8_t> twelve);
 };
 
-// The song bank file with these entries.
-Bytes song_bank(const std::vector<Bytes>& entries);
-
 struct MusicRig {
     MusicRig();
     TempDir temp;

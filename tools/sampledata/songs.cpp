@@ -32,13 +32,13 @@ struct Voice {
 
 //                            20h car/mod  40h car/mod  60h car/mod  80h car/mod  C0h   E0h car/mod
 constexpr Voice FLUTE      = {0x61, 0x21,  0x04, 0x2A,  0x94, 0xA5,  0x14, 0x15,  0x02, 0x00, 0x00};
-constexpr Voice PIANO      = {0x01, 0x01,  0x06, 0x1E,  0xF3, 0xF5,  0x45, 0x35,  0x06, 0x00, 0x00};
+constexpr Voice PIANO      = {0x01, 0x01,  0x06, 0x1E,  0xE3, 0xE5,  0x45, 0x35,  0x06, 0x00, 0x00};
 constexpr Voice CLARINET   = {0x21, 0x22,  0x06, 0x18,  0xC2, 0xD3,  0x15, 0x16,  0x0A, 0x00, 0x01};
-constexpr Voice BASS       = {0x21, 0x20,  0x06, 0x16,  0xF5, 0xF6,  0x37, 0x37,  0x0A, 0x00, 0x01};
+constexpr Voice BASS       = {0x21, 0x20,  0x06, 0x16,  0xE5, 0xE6,  0x37, 0x37,  0x0A, 0x00, 0x01};
 constexpr Voice STRINGS    = {0xA1, 0x21,  0x14, 0x1C,  0x63, 0x74,  0x24, 0x24,  0x0C, 0x00, 0x00};
 constexpr Voice ORGAN      = {0x22, 0x21,  0x18, 0x18,  0xF0, 0xF0,  0x06, 0x06,  0x01, 0x00, 0x02};
-constexpr Voice BELL       = {0x03, 0x01,  0x10, 0x20,  0xF2, 0xF3,  0x54, 0x55,  0x04, 0x00, 0x00};
-constexpr Voice HARP       = {0x01, 0x02,  0x0C, 0x22,  0xF4, 0xF5,  0x66, 0x66,  0x08, 0x00, 0x00};
+constexpr Voice BELL       = {0x03, 0x01,  0x10, 0x20,  0xD2, 0xD3,  0x54, 0x55,  0x04, 0x00, 0x00};
+constexpr Voice HARP       = {0x01, 0x02,  0x0C, 0x22,  0xD4, 0xD5,  0x66, 0x66,  0x08, 0x00, 0x00};
 constexpr Voice TICK       = {0x0F, 0x0F,  0x18, 0x00,  0xF8, 0xF8,  0xF7, 0xF7,  0x0E, 0x00, 0x00};
 
 constexpr std::array<int, 7> MAJOR = {0, 2, 4, 5, 7, 9, 11};
@@ -221,18 +221,23 @@ std::vector<uint8_t> make_bank_song(int entry) {
     return compose(BANK_PLANS[entry]);
 }
 
-std::vector<uint8_t> make_song_bank() {
-    std::vector<uint8_t> bank(2 * SONG_BANK_SIZE, 0);
-    for (int e = 0; e < SONG_BANK_SIZE; ++e) {
-        const std::vector<uint8_t> song = make_bank_song(e);
+std::vector<uint8_t> pack_song_bank(const std::vector<std::vector<uint8_t>>& entries) {
+    std::vector<uint8_t> bank(2 * entries.size(), 0);
+    for (size_t e = 0; e < entries.size(); ++e) {
         const size_t offset = bank.size();
-        bank[2 * size_t(e)] = uint8_t(offset);
-        bank[2 * size_t(e) + 1] = uint8_t(offset >> 8);
-        bank.push_back(uint8_t(song.size()));
-        bank.push_back(uint8_t(song.size() >> 8));
-        bank.insert(bank.end(), song.begin(), song.end());
+        bank[2 * e] = uint8_t(offset);
+        bank[2 * e + 1] = uint8_t(offset >> 8);
+        bank.push_back(uint8_t(entries[e].size()));
+        bank.push_back(uint8_t(entries[e].size() >> 8));
+        bank.insert(bank.end(), entries[e].begin(), entries[e].end());
     }
     return bank;
+}
+
+std::vector<uint8_t> make_song_bank() {
+    std::vector<std::vector<uint8_t>> entries;
+    for (int e = 0; e < SONG_BANK_SIZE; ++e) entries.push_back(make_bank_song(e));
+    return pack_song_bank(entries);
 }
 
 bool write_song_files(const std::string& data_dir) {

@@ -16,7 +16,10 @@ constexpr int SONG_BANK_SIZE = 11;
 std::vector<uint8_t> make_song(int number);
 // Entry 0 to 10 of the song bank.
 std::vector<uint8_t> make_bank_song(int entry);
-// The song bank file: a table of eleven word offsets, at each a word length and a song.
+// A song bank file of these entries: a table of word offsets, at each a word
+// length and the entry's bytes.
+std::vector<uint8_t> pack_song_bank(const std::vector<std::vector<uint8_t>>& entries);
+// Our song bank: eleven entries.
 std::vector<uint8_t> make_song_bank();
 
 // Writes SND/SNDnn.MVQ for every song number and SND/SND.MVQ into the data
