@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "flow_art.h"
+
 namespace sampledata {
 
 namespace {
@@ -11,6 +13,7 @@ constexpr std::array kGroups = {
     FileGroup{"palette", write_palette_file},
     FileGroup{"fonts", write_font_file},
     FileGroup{"texts", write_text_file},
+    FileGroup{"logo, intro and start menu", write_flow_art},
 };
 
 }  // namespace

@@ -31,7 +31,7 @@ std::string placeholder(uint16_t number) {
 }  // namespace
 
 std::span<const TextSource> text_sources() {
-    static const std::array<TextSource, 1> sources = {toolkit_texts};
+    static const std::array<TextSource, 2> sources = {toolkit_texts, flow_texts};
     return sources;
 }
 
