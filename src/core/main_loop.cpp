@@ -11,6 +11,7 @@
 #include "ships/ship_screens.h"
 #include "sim/calendar.h"
 #include "ui/command_keys.h"
+#include "ui/dirty_rects.h"
 #include "ui/messages.h"
 #include "ui/pointer.h"
 
@@ -49,7 +50,7 @@ bool run_pass_steps(Game& g, const MainLoopRoutines& r) {
     if (c.full_redraw_frames != 0) {
         --c.full_redraw_frames;
         copy_buffer_to_page(g);
-        // TODO(ui): clear the draw page's dirty list once the lists exist.
+        clear_dirty_list(g);
         c.status_rows_refresh = 0;
         c.screen_changed = 0;
         r.flush_keyboard(g);
