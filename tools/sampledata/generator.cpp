@@ -1,0 +1,29 @@
+#include "generator.h"
+
+#include <array>
+
+namespace sampledata {
+
+namespace {
+
+constexpr std::array kGroups = {
+    FileGroup{"directories", write_directories},
+};
+
+}  // namespace
+
+std::span<const FileGroup> file_groups() { return kGroups; }
+
+DataDir generate_data_dir() {
+    DataDir dir;
+    for (const FileGroup& group : file_groups()) group.write(dir);
+    return dir;
+}
+
+// The sub-directories the game opens files in; saving needs GAME to exist
+// since the game creates no directory.
+void write_directories(DataDir& dir) {
+    for (const char* d : {"SND", "FLM", "HAP", "SHP", "GAME"}) dir.add_directory(d);
+}
+
+}  // namespace sampledata

@@ -1,0 +1,25 @@
+// The sample data directory, written group by group. To add files, write a
+// function that adds them to the DataDir and list it in file_groups().
+#pragma once
+
+#include <span>
+
+#include "data_dir.h"
+
+namespace sampledata {
+
+struct FileGroup {
+    const char* name;
+    void (*write)(DataDir& dir);
+};
+
+// Every group of files, in the order they are written.
+std::span<const FileGroup> file_groups();
+
+// The whole data directory.
+DataDir generate_data_dir();
+
+// The groups (each in its own file).
+void write_directories(DataDir& dir);
+
+}  // namespace sampledata
