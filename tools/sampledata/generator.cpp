@@ -8,6 +8,9 @@ namespace {
 
 constexpr std::array kGroups = {
     FileGroup{"directories", write_directories},
+    FileGroup{"palette", write_palette_file},
+    FileGroup{"fonts", write_font_file},
+    FileGroup{"texts", write_text_file},
 };
 
 }  // namespace

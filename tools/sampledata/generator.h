@@ -21,5 +21,8 @@ DataDir generate_data_dir();
 
 // The groups (each in its own file).
 void write_directories(DataDir& dir);
+void write_palette_file(DataDir& dir);  // COL.TAB
+void write_font_file(DataDir& dir);     // ZEICH.PAC
+void write_text_file(DataDir& dir);     // VESK.Txt
 
 }  // namespace sampledata
