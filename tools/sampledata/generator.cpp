@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "films.h"
+#include "heads.h"
+
 namespace sampledata {
 
 namespace {
@@ -11,6 +14,8 @@ constexpr std::array kGroups = {
     FileGroup{"palette", write_palette_file},
     FileGroup{"fonts", write_font_file},
     FileGroup{"texts", write_text_file},
+    FileGroup{"talking heads", write_head_files},
+    FileGroup{"films", write_film_files},
 };
 
 }  // namespace
