@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "ui/ui2_vars.h"
+
 // A text argument buffer: a '#'-terminated string that a text escape inserts.
 using TextArg = std::array<uint8_t, 20>;
 
@@ -92,4 +94,7 @@ struct UiVars {
     std::array<TextOverride, TEXT_OVERRIDE_SLOTS> text_overrides{};
 
     BorrowedState borrowed;
+
+    // Messages, talking heads, the bottom menu, animation slots and films.
+    UiSceneVars scene;
 };

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "films.h"
 #include "flow_art.h"
+#include "heads.h"
 
 namespace sampledata {
 
@@ -13,6 +15,8 @@ constexpr std::array kGroups = {
     FileGroup{"palette", write_palette_file},
     FileGroup{"fonts", write_font_file},
     FileGroup{"texts", write_text_file},
+    FileGroup{"talking heads", write_head_files},
+    FileGroup{"films", write_film_files},
     FileGroup{"logo, intro and start menu", write_flow_art},
 };
 
