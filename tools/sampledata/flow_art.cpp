@@ -45,8 +45,8 @@ void big_text(Canvas& c, int cx, int y, std::string_view s, int scale, uint8_t b
                 c.fill(left + sx * scale, y + sy * scale, scale, scale, p);
 }
 
-// Sky, a title, a dark chart panel for the texts (x 25 to 294, rows 62 to
-// 153) and the sea with ships below, in a wooden frame.
+// Sky, a title, a dark chart panel for the texts and the sea with ships
+// below, in a wooden frame.
 Bytes start_menu_picture() {
     Canvas c(320, 200, colour::BLACK);
     for (int y = 0; y < 160; ++y) c.fill(0, y, 320, 1, uint8_t(0xE0 + std::min(7, y / 20)));
@@ -57,9 +57,9 @@ Bytes start_menu_picture() {
     draw_ship(c, 270, 188, 3);
     draw_ship(c, 160, 176, 2);
 
-    c.fill(25, 62, 270, 92, colour::PANEL_DARK);
-    c.frame(25, 62, 270, 92, colour::BRASS, 2);
-    c.frame(28, 65, 264, 86, colour::BRASS_DARK);
+    c.fill(PANEL_LEFT, PANEL_TOP, PANEL_WIDTH, PANEL_HEIGHT, colour::PANEL_DARK);
+    c.frame(PANEL_LEFT, PANEL_TOP, PANEL_WIDTH, PANEL_HEIGHT, colour::BRASS, 2);
+    c.frame(PANEL_LEFT + 3, PANEL_TOP + 3, PANEL_WIDTH - 6, PANEL_HEIGHT - 6, colour::BRASS_DARK);
     c.frame(0, 0, 320, 200, colour::WOOD, 4);
     c.frame(0, 0, 320, 200, colour::WOOD_DARK, 1);
     return screen_picture(c);

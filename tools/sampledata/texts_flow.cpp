@@ -7,7 +7,7 @@ namespace sampledata {
 
 extern const TextSource flow_texts{"texts_flow.cpp", R"TEXTS(
 # First page: only 'y' loads.
-0x35e y: load a saved game   other key: new game
+0x35e y: load a game   other key: new game
 
 # The players, then each player's name, gender, company and home port.
 0x35d how many captains will sail? 1-4
