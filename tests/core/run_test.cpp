@@ -1,8 +1,11 @@
 // The whole program on the headless host, on a small data directory.
 #include <gtest/gtest.h>
 
+#include "containers.h"
 #include "core/fixture.h"
 #include "core/program.h"
+#include "flow_art.h"
+#include "songs.h"
 
 namespace {
 
@@ -11,7 +14,23 @@ namespace fs = std::filesystem;
 struct ProgramRun : testing::Test {
     ProgramRun() : data_dir(temp.path / "GR_VESK") {
         write_resident_files(data_dir);
+        // What the logo and the start menu read; a key during the logo
+        // skips the intro, so it needs no pictures.
+        write_file(data_dir / "QLOGO.PAC", sampledata::packed_file(sampledata::logo_package()));
+        write_file(data_dir / "START.PAC", pack_delta(Bytes(64000, 0)));
+        fs::create_directories(data_dir / "SND");
+        write_file(data_dir / "SND" / "SND09.MVQ", sampledata::make_song(9));
+        write_file(data_dir / "SND" / "SND11.MVQ", sampledata::make_song(11));
         rig.host.set_data_directory(data_dir.string());
+        rig.host.key_at(1, platform::Key::Space);
+    }
+    // The frame at which the timer tick was hooked, once it is.
+    uint64_t hooked_at = 0;
+    void note_when_hooked(uint64_t frames) {
+        for (uint64_t f = 1; f < frames; ++f)
+            rig.host.at_frame(f, [this, f](platform::Machine&) {
+                if (hooked_at == 0 && g.core.old_timer_vector.segment != 0) hooked_at = f;
+            });
     }
     // Runs the program to its end; returns the exit code and keeps stderr.
     int run() {
@@ -28,7 +47,11 @@ struct ProgramRun : testing::Test {
 };
 
 TEST_F(ProgramRun, StartsShowsABlackScreenAndRunsTheMainLoop) {
-    rig.host.quit_at(140);  // two seconds
+    // Logo, then the start menu, whose 'y' ends it (the load dialogue), two
+    // seconds of main loop.
+    rig.host.key_at(700, platform::Key::Y);
+    note_when_hooked(700);
+    rig.host.quit_at(840);
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(err, "");
 
@@ -36,14 +59,16 @@ TEST_F(ProgramRun, StartsShowsABlackScreenAndRunsTheMainLoop) {
     EXPECT_EQ(g.core.text_count, 2);
     EXPECT_EQ(g.core.hau_picture_count, 2);
     EXPECT_EQ(g.core.kon_length, read_file(data_dir / "KON.PAC").size());
-    EXPECT_EQ(g.music.sound_off, 0xFFFF);  // no chip found
+    EXPECT_EQ(g.music.sound_off, 0);  // the machine's chip answers the probe
 
     // The tick ran while the main loop flipped frame after frame. (After the
     // quit every machine call ends the program again: only its state is read.)
     EXPECT_NE(g.core.old_timer_vector.segment, 0);
-    EXPECT_GE(rig.host.frames_seen(), 139u);
-    EXPECT_GE(g.core.idle_ticks, 33);  // 18.2 a second, hooked within the first frames
-    EXPECT_LE(g.core.idle_ticks, 37);
+    EXPECT_GE(rig.host.frames_seen(), 839u);
+    ASSERT_GT(hooked_at, 365u);  // after the logo
+    const double ticks = double(840 - hooked_at) / 70.086 * 18.2;  // 18.2 a second
+    EXPECT_GE(g.core.idle_ticks, ticks - 2);
+    EXPECT_LE(g.core.idle_ticks, ticks + 2);
     const Bytes palette = fixture_palette();
     EXPECT_TRUE(std::equal(palette.begin(), palette.begin() + 168 * 3, rig.machine->dac()));
     const uint8_t* shown = rig.machine->shown_indices();
@@ -53,11 +78,12 @@ TEST_F(ProgramRun, StartsShowsABlackScreenAndRunsTheMainLoop) {
 
 TEST_F(ProgramRun, TwoStartsLeaveDefPacAsTheBuiltInImage) {
     write_file(data_dir / "DEF.PAC", Bytes(30000, 0x99));  // a longer file from elsewhere
-    rig.host.quit_at(3);
+    rig.host.quit_at(600);  // on the start menu
     EXPECT_EQ(run(), 0);
     Rig second;
     second.host.set_data_directory(data_dir.string());
-    second.host.quit_at(3);
+    second.host.key_at(1, platform::Key::Space);
+    second.host.quit_at(600);
     EXPECT_EQ(exit_code_of([&] { run_program(second.g); }), 0);
     EXPECT_EQ(read_file(data_dir / "DEF.PAC"), builtin_image_bytes());
 }

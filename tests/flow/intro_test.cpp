@@ -74,6 +74,12 @@ TEST(Intro, TheLastPictureWaitsAsLongAsItTakesAndThenFadesTheSong) {
     EXPECT_EQ(r.m.keys_waiting(), 1);
 }
 
+TEST(Intro, ClosingTheWindowDuringTheLastPictureEndsTheProgram) {
+    Intro r;
+    r.host.quit_at(r.start + 2000);
+    EXPECT_EQ(r.exit_code_of([&] { play_intro(r.g); }), 0);
+}
+
 TEST(Intro, AHeldMouseButtonCountsBeforeTheFirstPicture) {
     Intro r(Bytes{});  // an empty INTRO.PAC would end the program if it were loaded
     init_mouse(r.g);
