@@ -11,6 +11,10 @@ constexpr std::array kGroups = {
     FileGroup{"palette", write_palette_file},
     FileGroup{"fonts", write_font_file},
     FileGroup{"texts", write_text_file},
+    FileGroup{"map", write_map_files},
+    FileGroup{"interface pictures", write_interface_pictures},
+    FileGroup{"markers", write_marker_file},
+    FileGroup{"office", write_office_files},
 };
 
 }  // namespace
