@@ -114,7 +114,7 @@ Field land_field(const MapSection& s) {
         add_disc(f, centre_x(q) + 7 * sx, centre_y(q) + 7 * sy, 6.5f, -3.0f);
     }
     for (const MapSquare& q : s.squares)
-        if (q.node >= 50) add_disc(f, centre_x(q), centre_y(q), 9.0f, -3.0f);
+        if (q.node >= 50) add_disc(f, centre_x(q), centre_y(q), 10.0f, -3.0f);
     return f;
 }
 
