@@ -54,6 +54,11 @@ constexpr size_t FONT_SIZE = 51 * 74;
 constexpr size_t MARKER_AREA_SIZE = 1648;
 constexpr size_t HAU_AREA_SIZE = 26112;
 constexpr size_t DATA_PATH_SIZE = 260;
+constexpr size_t HALL_OF_FAME_SIZE = 1120;  // the image of "QTEIL.PAC"
+
+// The data directory beside the program; every file name is relative to it.
+constexpr char DATA_DIR_NAME[] = "GR_VESK\\";
+constexpr size_t DATA_DIR_NAME_LENGTH = 8;
 
 struct CoreVars {
     // Data directory (start-up).
@@ -66,6 +71,10 @@ struct CoreVars {
     std::array<uint8_t, BACK_BUFFER_SIZE> back_buffer{};
     std::array<uint8_t, UNPACK_SCRATCH_SIZE> unpack_scratch{};
     std::array<uint8_t, BANK_AREA_SIZE> bank_area{};
+    // What bank_area holds: its length in bytes and the file it came from (for
+    // error messages). Whoever fills bank_area sets both.
+    uint32_t bank_length = 0;
+    std::array<char, 64> bank_file{};
     std::array<uint8_t, MAP_FILE_AREA_SIZE> map_file_area{};
     uint16_t map_file_length = 0;
     std::array<uint8_t, SEA_TEXTURE_AREA_SIZE> sea_texture_area{};
@@ -82,6 +91,8 @@ struct CoreVars {
     uint16_t hau_length = 0;
     std::array<uint16_t, HAU_PICTURE_LIMIT + 1> hau_picture_offsets{};
     uint16_t hau_picture_count = 0;
+    // The best-companies table as read at start-up; the ranking reads and extends it.
+    std::array<uint8_t, HALL_OF_FAME_SIZE> hall_of_fame{};
 
     // Screen protocol.
     uint16_t current_screen = SCREEN_NONE;

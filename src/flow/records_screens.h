@@ -5,5 +5,6 @@
 
 struct Game;
 
+void enter_balance_book_screen(Game& g);
 void handle_balance_book_screen(Game& g);
 void handle_records_screen(Game& g);

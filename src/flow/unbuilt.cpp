@@ -5,5 +5,6 @@
 void play_logo_sequence(Game&) {}
 void play_intro(Game&) {}
 void run_start_menu(Game&) {}
+void enter_balance_book_screen(Game&) {}
 void handle_balance_book_screen(Game&) {}
 void handle_records_screen(Game&) {}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -51,8 +52,16 @@ public:
     uint32_t clock_seed() override { return seed_; }
     bool has_mouse() override { return mouse_; }
 
+    // Frames a scripted click holds its button down.
+    static constexpr uint64_t CLICK_FRAMES = 4;
+
 private:
     uint64_t next_action_ns() const;
+    void feed_keys(platform::Machine& machine);
+    struct TypedKey {
+        platform::Key key;
+        bool shift;
+    };
 
     uint64_t now_ = 0;
     uint64_t frames_ = 0;
@@ -64,7 +73,15 @@ private:
     bool audio_on_ = false;
     int audio_rate_ = 44100;
     std::vector<int16_t> audio_;
+    std::deque<TypedKey> typing_;  // keys waiting for room in the BIOS buffer
+    int mouse_x_ = 320, mouse_y_ = 100;
+    uint16_t mouse_buttons_ = 0;
 };
+
+// The key and Shift that type character c on a US layout; false if none does.
+bool key_for_char(char c, platform::Key* key, bool* shift);
+// A key by its script name ("F1", "tab", "a", "#", "shift+a", ...); false if unknown.
+bool key_by_name(const std::string& name, platform::Key* key, bool* shift);
 
 // Writes the machine's shown picture (320 x 200) as a PNG; false on failure.
 bool write_png(const std::string& path, const platform::Machine& machine);

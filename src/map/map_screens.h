@@ -9,4 +9,5 @@ void enter_map_screen(Game& g);
 void handle_map_screen(Game& g);
 void handle_route_planning_screen(Game& g);
 void handle_port_menu_screen(Game& g);
+void enter_fleet_list_screen(Game& g);
 void handle_fleet_list_screen(Game& g);

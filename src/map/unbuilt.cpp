@@ -5,4 +5,5 @@ void enter_map_screen(Game&) {}
 void handle_map_screen(Game&) {}
 void handle_route_planning_screen(Game&) {}
 void handle_port_menu_screen(Game&) {}
+void enter_fleet_list_screen(Game&) {}
 void handle_fleet_list_screen(Game&) {}

@@ -30,6 +30,9 @@ public:
     // Seed for the clock value's hundredths (0: follow the clock exactly).
     virtual uint32_t clock_seed() = 0;
     virtual bool has_mouse() { return true; }
+    // The program moved the mouse driver's pointer (x 0..639, y 0..199); a
+    // host with a pointer of its own may move it there too.
+    virtual void warp_mouse(int /*x640*/, int /*y200*/) {}
 };
 
 }  // namespace platform

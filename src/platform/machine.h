@@ -48,6 +48,8 @@ constexpr uint64_t PIT_DIVISOR = 65'536;
 uint64_t retrace_start_ns(uint64_t n);
 // Nanoseconds at which timer tick number n (1-based) falls due.
 uint64_t tick_due_ns(uint64_t n);
+// The retrace period (frame) that machine time t lies in.
+uint64_t frame_at_ns(uint64_t t);
 
 // VGA port numbers the game uses.
 enum : uint16_t {
@@ -137,8 +139,9 @@ public:
 
     // ---- DOS (int 21h) ---------------------------------------------------------
     // The environment block: strings, a double zero, the word 1, the program path.
-    const std::vector<uint8_t>& environment_block() const { return env_block_; }
-    void set_environment_block(std::vector<uint8_t> block) { env_block_ = std::move(block); }
+    // Made from the host's program path (again when it changes) unless one was set.
+    const std::vector<uint8_t>& environment_block() const;
+    void set_environment_block(std::vector<uint8_t> block);
     // Handles are >= 5; a negative result is a DOS error code, negated.
     int dos_open(const char* path);    // 3Dh, read only
     int dos_create(const char* path);  // 3Ch, create or truncate
@@ -167,9 +170,16 @@ public:
 
     // ---- the stand-in clock value -------------------------------------------------
     // Seed of the hundredths jitter (0 = the hundredths follow the clock exactly).
-    void set_clock_jitter_seed(uint32_t seed) { jitter_ = seed; }
+    // Until these are set, the host's start_time_of_day() and clock_seed() count.
+    void set_clock_jitter_seed(uint32_t seed) {
+        jitter_ = seed;
+        jitter_set_ = true;
+    }
     // Time of day at machine time 0, in hundredths of a second since midnight.
-    void set_start_time_of_day(uint32_t hundredths) { start_tod_cs_ = hundredths; }
+    void set_start_time_of_day(uint32_t hundredths) {
+        start_tod_cs_ = hundredths;
+        start_tod_set_ = true;
+    }
 
     // ---- for the hosts ---------------------------------------------------------
     void press_key(Key key);    // key down (typematic repeat while held)
@@ -177,13 +187,28 @@ public:
     void set_mouse(int x640, int y200, uint16_t buttons);
     void set_mouse_present(bool present) { mouse_present_ = present; }
     void request_quit() { quit_requested_ = true; }
-    // The shown picture as latched at the last retrace: 320 x 200 RGBA8888.
-    const uint32_t* shown_picture() const { return shown_.data(); }
+    // The shown picture as latched at the last retrace: 320 x 200 pixels, each
+    // 0xRRGGBBAA (alpha 0xFF), rows from the top.
+    const uint32_t* shown_picture() const;
+    // The colour indices of the shown picture (320 x 200), latched with it.
+    const uint8_t* shown_indices() const { return shown_idx_.data(); }
     // The palette as 256 RGB 6-bit triples.
     const uint8_t* dac() const { return dac_; }
     uint8_t crtc_register(uint8_t index) const { return crtc_[index & 0x1F]; }
     uint8_t sequencer_register(uint8_t index) const { return seq_[index & 7]; }
     uint8_t graphics_register(uint8_t index) const { return gc_[index & 15]; }
+
+    // Keys waiting in the BIOS buffer (at most KEY_BUFFER_KEYS).
+    int keys_waiting() const;
+    static constexpr int KEY_BUFFER_KEYS = 15;  // 16 words, one always free
+    // The BIOS tick count (0040:006C), advanced by the default interrupt 8 handler.
+    uint32_t bios_tick_count() const;
+    // Timer ticks delivered so far.
+    uint64_t ticks_delivered() const { return ticks_delivered_; }
+
+    // For tests: lets the machine run, as a program waiting in a loop would,
+    // until machine time t (ticks, retraces and host input all happen).
+    void idle_until(uint64_t t_ns);
 
     // Runs due ticks and retraces, and the host's input; called by every entry point.
     void service();
@@ -191,9 +216,26 @@ public:
 private:
     struct Impl;
     void deliver_due_events();
-    void wait_for_next_event(uint64_t not_after_ns);
     void latch_picture();
-    void spin_check(uint32_t signature);
+    uint64_t next_event_ns(bool with_status_edges) const;
+    uint64_t wait_and_service(bool with_status_edges);
+    void sleep_until(uint64_t t_ns);
+    // Anything but a poll: the program is working, not waiting.
+    void note_activity() {
+        spin_count_ = 0;
+        ++activity_;
+    }
+    bool poll(int kind, uint32_t result);
+    void deliver_ticks();
+    void run_interrupt(uint8_t number);
+    uint8_t read_port(uint16_t port, uint64_t t);
+    uint8_t input_status(uint64_t t) const;
+    uint64_t next_status_edge(uint64_t t, bool ignore_bit0) const;
+    void write_port(uint16_t port, uint8_t value);
+    void set_mode_registers(uint8_t mode);
+    void push_key_word(uint16_t word);
+    void deliver_typematic();
+    uint8_t bios_shift_flags_now() const;
 
     Host& host_;
     bool masked_ = false;
@@ -206,14 +248,20 @@ private:
     uint16_t dac_write_index_ = 0;  // in bytes: colour * 3 + component
     uint16_t dac_read_index_ = 0;
     std::vector<uint8_t> planes_;  // 4 x 65,536
-    std::vector<uint32_t> shown_;  // 320 x 200
-    std::vector<uint8_t> env_block_;
+    mutable std::vector<uint32_t> shown_;  // 320 x 200, made from the next two on demand
+    mutable bool shown_stale_ = false;
+    std::vector<uint8_t> shown_idx_;  // 320 x 200
+    uint8_t shown_dac_[768]{};        // the DAC at the latch
+    mutable std::vector<uint8_t> env_block_;
+    bool env_block_set_ = false;
     uint32_t jitter_ = 0;
     uint32_t start_tod_cs_ = 0;
+    bool jitter_set_ = false, start_tod_set_ = false;
+    uint32_t vram_writes_ = 0;
     uint64_t ticks_delivered_ = 0;
     uint64_t retraces_latched_ = 0;
-    uint32_t last_spin_signature_ = 0;
     uint32_t spin_count_ = 0;
+    uint32_t activity_ = 0;
     std::unique_ptr<Impl> impl_;
 };
 

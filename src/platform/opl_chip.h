@@ -51,6 +51,7 @@ private:
     uint8_t status_ = 0;
     bool timer1_running_ = false, timer2_running_ = false;
     uint64_t timer1_start_ns_ = 0, timer2_start_ns_ = 0;
+    uint64_t timers_checked_ns_ = 0;  // overflows up to here are accounted for
     bool log_on_ = false;
     std::vector<Write> log_;
     std::unique_ptr<FmSynth> synth_;

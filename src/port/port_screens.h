@@ -6,6 +6,7 @@
 struct Game;
 
 void handle_office_screen(Game& g);
+void enter_bank_screen(Game& g);
 void handle_bank_screen(Game& g);
 void handle_tavern_screen(Game& g);
 void handle_warehouse_screen(Game& g);

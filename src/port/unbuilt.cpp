@@ -2,6 +2,7 @@
 #include "port/port_screens.h"
 
 void handle_office_screen(Game&) {}
+void enter_bank_screen(Game&) {}
 void handle_bank_screen(Game&) {}
 void handle_tavern_screen(Game&) {}
 void handle_warehouse_screen(Game&) {}

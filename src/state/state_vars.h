@@ -1,13 +1,34 @@
-// Variables of the game-state subsystem, gathered into struct Game.
+// Variables of the game-state subsystem, gathered into struct Game: the saved
+// image, the run-time rule tables and the current context of the port screens.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
+#include "state/image.h"
+#include "state/records.h"
+#include "state/rule_tables.h"
 #include "state/sea_segment.h"
 
 struct StateVars {
+    GameState image = builtin_game_state();
+
+    GoodsTable goods_table = builtin_goods_table();
     // The sea-route graph in play (weather and the canal link change it);
     // the list ends after the last record, where the original kept a 0xFFFF word.
-    std::array<SeaSegment, SEA_SEGMENT_COUNT> sea_segments{};
+    SeaSegmentTable sea_segments = builtin_sea_segments();
+
+    // Current context set by the map and the port screens. Records are named
+    // by their byte offset in the image, 0 = none.
+    uint16_t current_port_index = 0;  // port - 1
+    uint16_t current_office = 0;      // OfficeRecord of the current player in the current port
+    uint16_t current_yard = 0;        // ShipyardRecord whose prices the estimates use
+    uint16_t current_ship = 0;        // holder of the goods being traded: a ship ...
+    uint16_t selected_office = 0;     // ... or, when current_ship is 0, this office
+    int32_t money_amount = 0;         // running total of the repair estimates, and dialogs' sums
+
+    // The paying account.
+    std::array<uint16_t, FLEET_SIZE + 1> account_ships{};  // ShipRecords that can pay here, 0 ends
+    uint16_t account_index = 0;    // 2 x position in account_ships, OFFICE_PAYS for the office
+    uint16_t current_account = 0;  // offset of the paying s32 balance, 0 = no paying account
 };

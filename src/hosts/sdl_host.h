@@ -1,0 +1,58 @@
+// The SDL host: a window showing the 320 x 200 picture at 4:3, the keyboard
+// and mouse, an audio device, and the real clock.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+#include "platform/machine.h"
+
+class SdlHost : public platform::Host {
+  public:
+    // Opens the window (throws std::runtime_error when there is no display);
+    // a missing audio device only leaves the game silent.
+    SdlHost();
+    ~SdlHost() override;
+    SdlHost(const SdlHost&) = delete;
+    SdlHost& operator=(const SdlHost&) = delete;
+
+    // Safe to call from a signal handler: the program ends at its next machine call.
+    static void request_quit_from_signal();
+
+    // platform::Host
+    uint64_t now_ns() override;
+    void wait_until(uint64_t t_ns) override;
+    void pump_input(platform::Machine& machine) override;
+    void on_retrace(platform::Machine& machine, uint64_t frame) override;
+    std::string program_path() override;
+    uint32_t start_time_of_day() override;
+    uint32_t clock_seed() override;
+    void warp_mouse(int x640, int y200) override;
+
+    static constexpr int AUDIO_RATE = 44100;
+
+  private:
+    void handle_event(const SDL_Event& e, platform::Machine& machine);
+    void toggle_fullscreen();
+    void feed_audio(platform::Machine& machine);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    SDL_AudioDeviceID audio_ = 0;
+    bool clock_started_ = false;
+    uint64_t clock_origin_ = 0;
+    int mouse_x_ = 320, mouse_y_ = 100;
+    uint16_t mouse_buttons_ = 0;
+    std::vector<int16_t> samples_;
+    bool audio_primed_ = false;
+    std::vector<uint32_t> last_picture_ = std::vector<uint32_t>(320 * 200);
+    bool redraw_ = true;
+};
+
+// The host key for an SDL key (Key::None when the game has no use for it).
+platform::Key key_for_sdl(SDL_Keycode sym);

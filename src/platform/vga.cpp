@@ -1,0 +1,218 @@
+// The VGA: four planes of video memory, the registers the program sets, the
+// DAC, the input status register's timing and the picture shown at each retrace.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/machine.h"
+#include "platform/machine_impl.h"
+
+namespace platform {
+
+namespace {
+
+// The 70 Hz frame as the CRT controller draws it, in dot clocks: 449 lines of
+// 800 dots, 400 of them shown (each of the 200 rows twice). A period begins
+// with the vertical retrace; the picture starts after the top blanking.
+constexpr uint64_t DOTS_PER_LINE = 800, SHOWN_DOTS = 640;
+constexpr uint64_t LINES = 449;
+constexpr uint64_t DOTS = LINES * DOTS_PER_LINE;
+// The retrace is longer here than on a real card's 2 lines, so that a host
+// that wakes late still finds it.
+constexpr uint64_t RETRACE_LINES = 16;     // about 0.5 ms
+constexpr uint64_t FIRST_SHOWN_LINE = 37;  // back porch after the retrace
+constexpr uint64_t LAST_SHOWN_LINE = 436;  // then 12 lines front porch
+
+struct FramePos {
+    uint64_t start, length, dot;
+};
+
+FramePos frame_pos(FrameCache& c, uint64_t t) {
+    if (t < c.start || t >= c.end) {
+        uint64_t n = frame_at_ns(t);
+        c.start = retrace_start_ns(n);
+        c.end = retrace_start_ns(n + 1);
+    }
+    uint64_t length = c.end - c.start;
+    return {c.start, length, (t - c.start) * DOTS / length};
+}
+
+// The first nanosecond at which the frame has reached dot k.
+uint64_t dot_time(const FramePos& f, uint64_t k) {
+    return f.start + (k * f.length + DOTS - 1) / DOTS;
+}
+
+uint8_t status_at_dot(uint64_t dot) {
+    uint64_t line = dot / DOTS_PER_LINE, col = dot % DOTS_PER_LINE;
+    bool retrace = line < RETRACE_LINES;
+    bool shown = line >= FIRST_SHOWN_LINE && line <= LAST_SHOWN_LINE && col < SHOWN_DOTS;
+    return uint8_t((retrace ? 0x08 : 0) | (shown ? 0 : 0x01));
+}
+
+// Mode register defaults: sequencer 0-4, graphics controller 0-8, CRTC 0-18h.
+struct ModeRegisters {
+    uint8_t seq[5];
+    uint8_t gc[9];
+    uint8_t crtc[25];
+};
+
+constexpr ModeRegisters MODE_13H = {
+    {0x03, 0x01, 0x0F, 0x00, 0x0E},
+    {0x00, 0x00, 0x00, 0x00, 0x00, 0x40, 0x05, 0x0F, 0xFF},
+    {0x5F, 0x4F, 0x50, 0x82, 0x54, 0x80, 0xBF, 0x1F, 0x00, 0x41, 0x00, 0x00, 0x00,
+     0x00, 0x00, 0x00, 0x9C, 0x0E, 0x8F, 0x28, 0x40, 0x96, 0xB9, 0xA3, 0xFF},
+};
+
+constexpr ModeRegisters MODE_3 = {
+    {0x03, 0x00, 0x03, 0x00, 0x02},
+    {0x00, 0x00, 0x00, 0x00, 0x00, 0x10, 0x0E, 0x00, 0xFF},
+    {0x5F, 0x4F, 0x50, 0x82, 0x55, 0x81, 0xBF, 0x1F, 0x00, 0x4F, 0x0D, 0x0E, 0x00,
+     0x00, 0x00, 0x00, 0x9C, 0x8E, 0x8F, 0x28, 0x1F, 0x96, 0xB9, 0xA3, 0xFF},
+};
+
+// The 16 text colours the mode set loads first.
+constexpr uint8_t TEXT_COLOURS[16][3] = {
+    {0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},  {42, 0, 0},   {42, 0, 42},
+    {42, 21, 0},  {42, 42, 42}, {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
+    {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63},
+};
+
+}  // namespace
+
+uint8_t Machine::input_status(uint64_t t) const {
+    return status_at_dot(frame_pos(impl_->frame, t).dot);
+}
+
+uint64_t Machine::next_status_edge(uint64_t t, bool ignore_bit0) const {
+    FramePos f = frame_pos(impl_->frame, t);
+    uint64_t line = f.dot / DOTS_PER_LINE, col = f.dot % DOTS_PER_LINE;
+    uint64_t next = DOTS;
+    if (line < RETRACE_LINES) {
+        next = RETRACE_LINES * DOTS_PER_LINE;
+    } else if (!ignore_bit0) {
+        if (line < FIRST_SHOWN_LINE) {
+            next = FIRST_SHOWN_LINE * DOTS_PER_LINE;
+        } else if (line <= LAST_SHOWN_LINE) {
+            if (col < SHOWN_DOTS)
+                next = line * DOTS_PER_LINE + SHOWN_DOTS;
+            else if (line < LAST_SHOWN_LINE)
+                next = (line + 1) * DOTS_PER_LINE;
+        }
+    }
+    return dot_time(f, next);
+}
+
+void Machine::latch_picture() {
+    uint8_t* out = shown_idx_.data();
+    if (video_mode_ != 0x13) {
+        std::memset(out, 0, 320 * 200);
+    } else {
+        // Byte addressing (the program's unchained mode) or double-word
+        // addressing (mode 13h as the BIOS sets it: 4 bytes per column).
+        bool dword = (crtc_[0x14] & 0x40) != 0;
+        uint32_t start = (uint32_t(crtc_[0x0C]) << 8) | crtc_[0x0D];
+        const uint8_t* p = planes_.data();
+        for (uint32_t y = 0; y < 200; ++y) {
+            for (uint32_t col = 0; col < 80; ++col) {
+                uint32_t a = start + 80 * y + col;
+                if (dword) a *= 4;
+                a &= 0xFFFF;
+                out[0] = p[a];
+                out[1] = p[65536 + a];
+                out[2] = p[2 * 65536 + a];
+                out[3] = p[3 * 65536 + a];
+                out += 4;
+            }
+        }
+    }
+    std::memcpy(shown_dac_, dac_, sizeof dac_);
+    shown_stale_ = true;
+}
+
+// The colours are looked up only when someone looks at the picture.
+const uint32_t* Machine::shown_picture() const {
+    if (shown_stale_) {
+        shown_stale_ = false;
+        uint32_t rgba[256];
+        for (int c = 0; c < 256; ++c) {
+            auto wide = [&](int i) {
+                return uint32_t((shown_dac_[i] << 2) | (shown_dac_[i] >> 4));
+            };
+            rgba[c] = (wide(3 * c) << 24) | (wide(3 * c + 1) << 16) | (wide(3 * c + 2) << 8) | 0xFF;
+        }
+        const uint8_t* idx = shown_idx_.data();
+        uint32_t* px = shown_.data();
+        for (int i = 0; i < 320 * 200; ++i) px[i] = rgba[idx[i]];
+    }
+    return shown_.data();
+}
+
+void Machine::vram_write(uint16_t offset, uint8_t value) {
+    // Memory writes are the program's work, not a wait; serve the clock
+    // every so often only, since whole pages go through here.
+    note_activity();
+    if ((++vram_writes_ & 1023) == 0) service();
+    uint8_t mask = seq_[2] & 0x0F;
+    uint32_t a = offset;
+    if (seq_[4] & 0x08) {  // chain 4: the low address bits pick the plane
+        mask &= uint8_t(1u << (offset & 3));
+        a = offset & ~3u;
+    }
+    uint8_t* p = planes_.data() + a;
+    if (mask & 1) p[0] = value;
+    if (mask & 2) p[65536] = value;
+    if (mask & 4) p[2 * 65536] = value;
+    if (mask & 8) p[3 * 65536] = value;
+}
+
+uint8_t Machine::vram_read(uint16_t offset) const {
+    if (seq_[4] & 0x08) return planes_[(offset & 3) * 65536 + (offset & ~3u)];
+    return planes_[(gc_[4] & 3) * 65536 + offset];
+}
+
+const uint8_t* Machine::plane(int p) const {
+    return planes_.data() + (p & 3) * 65536;
+}
+uint8_t* Machine::plane_for_test(int p) {
+    return planes_.data() + (p & 3) * 65536;
+}
+
+void Machine::set_mode_registers(uint8_t mode) {
+    const ModeRegisters& r = mode == 0x13 ? MODE_13H : MODE_3;
+    std::memset(seq_, 0, sizeof seq_);
+    std::memset(gc_, 0, sizeof gc_);
+    std::memset(crtc_, 0, sizeof crtc_);
+    std::memcpy(seq_, r.seq, sizeof r.seq);
+    std::memcpy(gc_, r.gc, sizeof r.gc);
+    std::memcpy(crtc_, r.crtc, sizeof r.crtc);
+    seq_index_ = gc_index_ = crtc_index_ = 0;
+    video_mode_ = mode;
+}
+
+void Machine::bios_set_video_mode(uint8_t mode) {
+    service();
+    note_activity();
+    if (mode != 0x13) mode = 3;
+    set_mode_registers(mode);
+    // The BIOS clears the mode's 64,000-byte window; chained, that is every
+    // fourth byte of each plane up to 63,996 (a planar program clears the rest).
+    if (mode == 0x13) {
+        for (uint32_t a = 0; a < 64000; ++a) planes_[(a & 3) * 65536 + (a & ~3u)] = 0;
+    }
+    // The default palette: the text colours, then a grey ramp; the rest black.
+    std::memset(dac_, 0, sizeof dac_);
+    std::memcpy(dac_, TEXT_COLOURS, sizeof TEXT_COLOURS);
+    for (int i = 0; i < 16; ++i) {
+        uint8_t v = uint8_t(i * 63 / 15);
+        std::memset(dac_ + 3 * (16 + i), v, 3);
+    }
+    dac_write_index_ = dac_read_index_ = 0;
+}
+
+void Machine::bios_set_dac_block(uint8_t first, uint16_t count, const uint8_t* rgb) {
+    service();
+    note_activity();
+    int n = std::min<int>(count, 256 - first);
+    for (int i = 0; i < 3 * n; ++i) dac_[3 * first + i] = rgb[i] & 63;
+}
+
+}  // namespace platform
