@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
-#include <unistd.h>
 
 #include "sampledata/generated.h"
+#include "support/temp_dir.h"
 
 using namespace sampledata;
 using testing_generated::generated;
@@ -65,12 +65,9 @@ TEST(DataDir, TheBuildWroteItBesideTheProgram) {
 }
 
 TEST(DataDir, TheProgramWritesItIntoTheDirectoryGiven) {
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("sealanes-sampledata-test-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
+    TempDir temp;
     const std::string command =
-        std::string(SEALANES_BUILD_DIR) + "/sealanes-sampledata " + root.string();
+        std::string(SEALANES_BUILD_DIR) + "/sealanes-sampledata " + temp.str();
     ASSERT_EQ(std::system(command.c_str()), 0);
-    expect_directory_holds(root, generated());
-    std::filesystem::remove_all(root);
+    expect_directory_holds(temp.path, generated());
 }

@@ -7,7 +7,6 @@
 #include "sampledata/generated.h"
 
 using namespace sampledata;
-using testing_generated::block_table_entry;
 using testing_generated::generated;
 using testing_generated::word;
 
@@ -17,7 +16,7 @@ constexpr int W = 320;
 
 Bytes konti_entry(size_t i) {
     const Bytes& file = generated().file("KONTI.PAC");
-    const auto block = block_table_entry(file, i);
+    const auto block = ::block_table_entry(file, unsigned(i));
     if (!block) return {};
     const auto picture = testing_decode::decode(*block, Packing::delta);
     return picture ? *picture : Bytes{};
@@ -65,8 +64,10 @@ TEST(MapFile, FrameCoversAllButTheMapWindowAndHoldsEveryButton) {
     size_t see_through = 0;
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < W; ++x) {
-            if (!in_window(x, y)) EXPECT_NE(at(x, y), 0) << x << "," << y;
-            else if (at(x, y) == 0) ++see_through;
+            if (!in_window(x, y))
+                EXPECT_NE(at(x, y), 0) << x << "," << y;
+            else if (at(x, y) == 0)
+                ++see_through;
         }
     EXPECT_GT(see_through, 35000u);  // most of the map shows through
     // The buttons of the map's hotspot lists, the wheels' slot and the decorations' places.
@@ -139,8 +140,10 @@ TEST(SeaTextureFile, SixteenRowsInTheRotatedColours) {
     };
     int inside = 0, across = 0;
     for (int r = 5; r < 164; ++r) {
-        if ((r - 5) % 16 == 15) across = std::max(across, jumps(r));
-        else inside = std::max(inside, jumps(r));
+        if ((r - 5) % 16 == 15)
+            across = std::max(across, jumps(r));
+        else
+            inside = std::max(inside, jumps(r));
     }
     EXPECT_LE(across, inside);
 }
@@ -157,14 +160,14 @@ TEST(InterfacePictureFile, EveryPictureAtTheSizeItsDrawerAssumes) {
         int first, last, w, h;
     };
     const Size sizes[] = {
-        {0, 0, 16, 24},   {2, 2, 16, 24},       // pointers
-        {8, 8, 12, 7},                          // fleet mark
-        {11, 30, 8, 13},  {31, 54, 12, 13},     // date wheels
-        {0x37, 0x3A, 16, 11},                   // office flags
-        {0x3B, 0x40, 48, 20},                   // decoration A, drawn in its own size
-        {0x41, 0x45, 12, 5},                    // decoration B
+        {0, 0, 16, 24},       {2, 2, 16, 24},        // pointers
+        {8, 8, 12, 7},                               // fleet mark
+        {11, 30, 8, 13},      {31, 54, 12, 13},      // date wheels
+        {0x37, 0x3A, 16, 11},                        // office flags
+        {0x3B, 0x40, 48, 20},                        // decoration A, drawn in its own size
+        {0x41, 0x45, 12, 5},                         // decoration B
         {0x46, 0x47, 16, 12}, {0x56, 0x57, 16, 12},  // menu arrows and their pressed looks
-        {0x48, 0x4F, 20, 20},                   // port menu icons
+        {0x48, 0x4F, 20, 20},                        // port menu icons
     };
     for (const Size& s : sizes)
         for (int n = s.first; n <= s.last; ++n) {

@@ -25,16 +25,13 @@ TEST(FurnishingFile, SeventyFivePicturesThatFitTheirPlaces) {
     std::vector<std::pair<int, int>> sizes;
     for (int n = 0; n < FURNISHING_PICTURES; ++n) {
         SCOPED_TRACE(n);
-        const size_t at = word(bank, 2 * size_t(n));
-        const size_t length = word(bank, at);
-        const int w = word(bank, at + 2), h = word(bank, at + 4);
-        ASSERT_LE(at + 6 + length, bank.size());
-        const auto pixels =
-            testing_decode::decode(std::span(bank).subspan(at + 6, length), Packing::delta);
+        const auto entry = ::picture_bank_entry(bank, unsigned(n));
+        ASSERT_TRUE(entry);
+        const auto pixels = testing_decode::decode(entry->block, Packing::delta);
         ASSERT_TRUE(pixels);
-        EXPECT_EQ(pixels->size(), size_t(w * h));
-        EXPECT_GT(w * h, 0);
-        sizes.emplace_back(w, h);
+        EXPECT_EQ(pixels->size(), size_t(entry->width * entry->height));
+        EXPECT_GT(pixels->size(), 0u);
+        sizes.emplace_back(entry->width, entry->height);
     }
     // Every object stands inside the screen above the menu rows.
     for (int obj = 1; obj <= FURNISHING_OBJECTS; ++obj) {
@@ -62,8 +59,10 @@ TEST(FurnishingFile, SeventyFivePicturesThatFitTheirPlaces) {
 TEST(MarkerFile, OnePackedBankOfFifteenSprites) {
     const Bytes& file = generated().file("VERSA.PAC");
     EXPECT_LE(file.size(), 1648u);
-    ASSERT_EQ(word(file, 0), file.size() - 2);
-    const auto bank = testing_decode::decode(std::span(file).subspan(2), Packing::delta);
+    const auto block = ::length_block(file);
+    ASSERT_TRUE(block);
+    EXPECT_EQ(block->size(), file.size() - 2);
+    const auto bank = testing_decode::decode(*block, Packing::delta);
     ASSERT_TRUE(bank);
     EXPECT_LE(bank->size(), 64016u);
     ASSERT_EQ(word(*bank, 0), 30);  // 15 offsets, then sprite 0

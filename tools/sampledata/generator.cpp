@@ -19,7 +19,9 @@ constexpr std::array kGroups = {
 
 }  // namespace
 
-std::span<const FileGroup> file_groups() { return kGroups; }
+std::span<const FileGroup> file_groups() {
+    return kGroups;
+}
 
 DataDir generate_data_dir() {
     DataDir dir;

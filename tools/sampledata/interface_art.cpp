@@ -1,6 +1,7 @@
 #include "interface_art.h"
 
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 #include <string_view>
 
@@ -15,11 +16,27 @@ using namespace colour;
 namespace {
 
 // The arrow pointer: ink rows, '#' outline, 'o' fill.
+// clang-format off
 constexpr std::string_view kArrow[] = {
-    "#",          "##",         "#o#",        "#oo#",       "#ooo#",       "#oooo#",
-    "#ooooo#",    "#oooooo#",   "#ooooooo#",  "#oooooooo#", "#ooooo#####", "#oo#oo#",
-    "#o# #oo#",   "##  #oo#",   "#    #oo#",  "      #oo#", "       ##",
+    "#",
+    "##",
+    "#o#",
+    "#oo#",
+    "#ooo#",
+    "#oooo#",
+    "#ooooo#",
+    "#oooooo#",
+    "#ooooooo#",
+    "#oooooooo#",
+    "#ooooo#####",
+    "#oo#oo#",
+    "#o# #oo#",
+    "##  #oo#",
+    "#    #oo#",
+    "      #oo#",
+    "       ##",
 };
+// clang-format on
 
 Canvas pointer(uint8_t fill, int top) {
     Canvas p(16, 24, 0);
@@ -33,7 +50,9 @@ Canvas pointer(uint8_t fill, int top) {
 }
 
 // A spare for a number no routine draws.
-Canvas spare() { return Canvas(4, 1, 0); }
+Canvas spare() {
+    return Canvas(4, 1, 0);
+}
 
 Canvas fleet_mark() {
     Canvas m(12, 7, 0);
@@ -124,8 +143,10 @@ void draw_arrow_triangle(Canvas& c, int cx, int top, bool up, uint8_t ink) {
 
 Canvas menu_arrow(bool up, bool pressed) {
     Canvas a(16, 12, 0);
-    if (pressed) sunken_panel(a, 0, 0, 16, 12, PANEL_DARK);
-    else raised_panel(a, 0, 0, 16, 12, PANEL);
+    if (pressed)
+        sunken_panel(a, 0, 0, 16, 12, PANEL_DARK);
+    else
+        raised_panel(a, 0, 0, 16, 12, PANEL);
     draw_arrow_triangle(a, pressed ? 8 : 7, pressed ? 4 : 3, up, BRASS_LIGHT);
     return a;
 }
@@ -134,41 +155,44 @@ enum class PortIcon { view, tavern, yard, warehouse };
 
 Canvas port_menu_icon(PortIcon which, bool pressed) {
     Canvas c(20, 20, 0);
-    if (pressed) sunken_panel(c, 0, 0, 20, 20, BUTTON_SHADOW);
-    else raised_panel(c, 0, 0, 20, 20, BUTTON_FACE);
+    if (pressed)
+        sunken_panel(c, 0, 0, 20, 20, BUTTON_SHADOW);
+    else
+        raised_panel(c, 0, 0, 20, 20, BUTTON_FACE);
     const int o = pressed ? 1 : 0;  // the picture moves in with the button
     switch (which) {
-    case PortIcon::view:  // a spyglass
-        c.line(4 + o, 14 + o, 14 + o, 4 + o, BRASS_DARK);
-        c.line(5 + o, 14 + o, 15 + o, 4 + o, BRASS);
-        c.line(5 + o, 15 + o, 15 + o, 5 + o, BRASS_DARK);
-        c.fill(13 + o, 3 + o, 4, 3, BRASS_LIGHT);
-        c.fill(3 + o, 14 + o, 3, 3, HULL_DARK);
-        break;
-    case PortIcon::tavern:  // a mug of ale
-        c.fill(5 + o, 5 + o, 8, 11, BRASS);
-        c.fill(5 + o, 5 + o, 8, 3, WHITE);
-        c.fill(6 + o, 9 + o, 1, 6, BRASS_LIGHT);
-        c.frame(13 + o, 8 + o, 3, 6, BRASS_DARK);
-        c.fill(5 + o, 15 + o, 8, 1, BRASS_DARK);
-        break;
-    case PortIcon::yard: {  // a hull on its stocks
-        const Point hull[] = {{3 + o, 8 + o}, {17 + o, 8 + o}, {14 + o, 13 + o}, {6 + o, 13 + o}};
-        c.polygon(hull, HULL);
-        c.fill(3 + o, 8 + o, 14, 1, HULL_DARK);
-        c.fill(5 + o, 13 + o, 1, 4, TIMBER_DARK);
-        c.fill(14 + o, 13 + o, 1, 4, TIMBER_DARK);
-        c.fill(3 + o, 16 + o, 14, 1, TIMBER);
-        c.fill(10 + o, 3 + o, 1, 5, TIMBER_DARK);
-        break;
-    }
-    case PortIcon::warehouse:  // crates
-        for (const auto& [x, y] : {std::pair{3, 10}, std::pair{10, 10}, std::pair{6, 4}}) {
-            c.fill(x + o, y + o, 7, 6, TIMBER);
-            c.frame(x + o, y + o, 7, 6, TIMBER_DARK);
-            c.line(x + o, y + o, x + 6 + o, y + 5 + o, TIMBER_DARK);
+        case PortIcon::view:  // a spyglass
+            c.line(4 + o, 14 + o, 14 + o, 4 + o, BRASS_DARK);
+            c.line(5 + o, 14 + o, 15 + o, 4 + o, BRASS);
+            c.line(5 + o, 15 + o, 15 + o, 5 + o, BRASS_DARK);
+            c.fill(13 + o, 3 + o, 4, 3, BRASS_LIGHT);
+            c.fill(3 + o, 14 + o, 3, 3, HULL_DARK);
+            break;
+        case PortIcon::tavern:  // a mug of ale
+            c.fill(5 + o, 5 + o, 8, 11, BRASS);
+            c.fill(5 + o, 5 + o, 8, 3, WHITE);
+            c.fill(6 + o, 9 + o, 1, 6, BRASS_LIGHT);
+            c.frame(13 + o, 8 + o, 3, 6, BRASS_DARK);
+            c.fill(5 + o, 15 + o, 8, 1, BRASS_DARK);
+            break;
+        case PortIcon::yard: {  // a hull on its stocks
+            const Point hull[] = {
+                {3 + o, 8 + o}, {17 + o, 8 + o}, {14 + o, 13 + o}, {6 + o, 13 + o}};
+            c.polygon(hull, HULL);
+            c.fill(3 + o, 8 + o, 14, 1, HULL_DARK);
+            c.fill(5 + o, 13 + o, 1, 4, TIMBER_DARK);
+            c.fill(14 + o, 13 + o, 1, 4, TIMBER_DARK);
+            c.fill(3 + o, 16 + o, 14, 1, TIMBER);
+            c.fill(10 + o, 3 + o, 1, 5, TIMBER_DARK);
+            break;
         }
-        break;
+        case PortIcon::warehouse:  // crates
+            for (const auto& [x, y] : {std::pair{3, 10}, std::pair{10, 10}, std::pair{6, 4}}) {
+                c.fill(x + o, y + o, 7, 6, TIMBER);
+                c.frame(x + o, y + o, 7, 6, TIMBER_DARK);
+                c.line(x + o, y + o, x + 6 + o, y + 5 + o, TIMBER_DARK);
+            }
+            break;
     }
     return c;
 }
@@ -213,7 +237,7 @@ Canvas decoration_a_picture(int frame) {
     d.fill(0, 13, 48, 7, SEA_STILL);
     draw_sailing_ship(d, 14, kBob[frame] - 1);
     for (int x = 0; x < 48; ++x) {
-        const int crest = 13 + int(std::lround(std::sin((x + 8 * frame) * M_PI / 8.0)));
+        const int crest = 13 + int(std::lround(std::sin((x + 8 * frame) * std::numbers::pi / 8.0)));
         d.set(x, crest, SEA_STILL_LIGHT);
         d.fill(x, crest + 1, 1, 20 - crest - 1, SEA_STILL);
         d.set(x, 19, SEA_STILL_DARK);
@@ -227,7 +251,8 @@ std::vector<Canvas> interface_pictures() {
     p.push_back(spare());
     p.push_back(pointer(BRASS_LIGHT, 2));
     p.push_back(spare());
-    for (MapButton b : {MapButton::bank, MapButton::records, MapButton::balance, MapButton::options})
+    for (MapButton b :
+         {MapButton::bank, MapButton::records, MapButton::balance, MapButton::options})
         p.push_back(map_button_pressed(b));
     p.push_back(fleet_mark());
     p.push_back(spare());

@@ -24,19 +24,19 @@ constexpr int DECORATION_A = 0x3B;      // 3Bh-40h, 48 x 20, opaque on the fleet
 constexpr int DECORATION_B = 0x41;      // 41h-45h, 12 x 5, a gull over the map
 constexpr int ARROW_UP_PRESSED = 0x46;  // 16 x 12
 constexpr int ARROW_DOWN_PRESSED = 0x47;
-constexpr int PORT_MENU_ICON = 0x48;    // 48h-4Bh, 20 x 20: view, tavern, yard, warehouse
-constexpr int PORT_MENU_PRESSED = 0x4C; // 4Ch-4Fh
-constexpr int STATUS_PAGE_PRESSED = 0x50;   // 44 x 13
-constexpr int STATUS_WIDE_PRESSED = 0x51;   // 72 x 13
-constexpr int STATUS_LEAVE_PRESSED = 0x52;  // 44 x 13
-constexpr int STATUS_OPTION_PRESSED = 0x53; // 36 x 14
-constexpr int WAGE_DOWN_PRESSED = 0x54;     // 8 x 8
-constexpr int WAGE_UP_PRESSED = 0x55;       // 8 x 8
-constexpr int ARROW_UP = 0x56;          // 16 x 12
+constexpr int PORT_MENU_ICON = 0x48;         // 48h-4Bh, 20 x 20: view, tavern, yard, warehouse
+constexpr int PORT_MENU_PRESSED = 0x4C;      // 4Ch-4Fh
+constexpr int STATUS_PAGE_PRESSED = 0x50;    // 44 x 13
+constexpr int STATUS_WIDE_PRESSED = 0x51;    // 72 x 13
+constexpr int STATUS_LEAVE_PRESSED = 0x52;   // 44 x 13
+constexpr int STATUS_OPTION_PRESSED = 0x53;  // 36 x 14
+constexpr int WAGE_DOWN_PRESSED = 0x54;      // 8 x 8
+constexpr int WAGE_UP_PRESSED = 0x55;        // 8 x 8
+constexpr int ARROW_UP = 0x56;               // 16 x 12
 constexpr int ARROW_DOWN = 0x57;
-constexpr int BOOK_BUTTON_PRESSED = 0x58;   // 48 x 12
-constexpr int BOOK_TAB_PRESSED = 0x59;      // 72 x 12
-constexpr int COUNT = 0x5A;             // pictures 0-59h; 1, 3, 9 and 10 are unused spares
+constexpr int BOOK_BUTTON_PRESSED = 0x58;  // 48 x 12
+constexpr int BOOK_TAB_PRESSED = 0x59;     // 72 x 12
+constexpr int COUNT = 0x5A;                // pictures 0-59h; 1, 3, 9 and 10 are unused spares
 }  // namespace hau
 
 // Places on the map the pictures are made for.

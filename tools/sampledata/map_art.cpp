@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <numbers>
 
 #include "colours.h"
 
@@ -39,13 +40,15 @@ void box_blur(Field& f, int radius) {
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             float sum = 0;
-            for (int k = -radius; k <= radius; ++k) sum += f[size_t(y * W + std::clamp(x + k, 0, W - 1))];
+            for (int k = -radius; k <= radius; ++k)
+                sum += f[size_t(y * W + std::clamp(x + k, 0, W - 1))];
             tmp[size_t(y * W + x)] = sum / float(2 * radius + 1);
         }
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             float sum = 0;
-            for (int k = -radius; k <= radius; ++k) sum += tmp[size_t(std::clamp(y + k, 0, H - 1) * W + x)];
+            for (int k = -radius; k <= radius; ++k)
+                sum += tmp[size_t(std::clamp(y + k, 0, H - 1) * W + x)];
             f[size_t(y * W + x)] = sum / float(2 * radius + 1);
         }
 }
@@ -65,8 +68,12 @@ const MapSquare* find_square(const MapSection& s, int node) {
     return nullptr;
 }
 
-float centre_x(const MapSquare& q) { return float(q.x) + SQUARE / 2.0f; }
-float centre_y(const MapSquare& q) { return float(q.y) + SQUARE / 2.0f; }
+float centre_x(const MapSquare& q) {
+    return float(q.x) + SQUARE / 2.0f;
+}
+float centre_y(const MapSquare& q) {
+    return float(q.y) + SQUARE / 2.0f;
+}
 
 // The land field: our shapes softened, roughened by noise; every port on a
 // coast with its land turned away from the sea routes that reach it, every
@@ -154,8 +161,10 @@ void draw_waypoint_mark(Canvas& c, int x, int y) {
     for (int dy = -3; dy <= 3; ++dy)
         for (int dx = -3; dx <= 3; ++dx) {
             const int m = std::abs(dx) + std::abs(dy);
-            if (m <= 2) c.set(cx + dx, cy + dy, colour::BUOY_YELLOW);
-            else if (m == 3) c.set(cx + dx, cy + dy, colour::BUOY_DARK);
+            if (m <= 2)
+                c.set(cx + dx, cy + dy, colour::BUOY_YELLOW);
+            else if (m == 3)
+                c.set(cx + dx, cy + dy, colour::BUOY_DARK);
         }
 }
 
@@ -180,21 +189,31 @@ Canvas section_picture(const MapSection& section) {
             if (dist <= 0) continue;
             // Inland heights rise with the distance from the coast; the noise
             // keeps the bands from following it too closely.
-            const float h = float(dist) + 5 * value_noise(float(x), float(y), 7, section.section + 7);
+            const float h =
+                float(dist) + 5 * value_noise(float(x), float(y), 7, section.section + 7);
             const float wood = value_noise(float(x), float(y), 6, section.section + 90);
             uint8_t col;
-            if (dist == 1) col = colour::COAST_LINE;
-            else if (dist <= 3) col = colour::SHORE;
-            else if (h < 9) col = colour::LOWLAND;
-            else if (h < 17) col = wood > 0.35f ? colour::FOREST : colour::GRASS;
-            else if (h < 24) col = colour::HILLS;
-            else if (h < 36) col = colour::MOUNTAIN;
-            else col = colour::SNOW;
+            if (dist == 1)
+                col = colour::COAST_LINE;
+            else if (dist <= 3)
+                col = colour::SHORE;
+            else if (h < 9)
+                col = colour::LOWLAND;
+            else if (h < 17)
+                col = wood > 0.35f ? colour::FOREST : colour::GRASS;
+            else if (h < 24)
+                col = colour::HILLS;
+            else if (h < 36)
+                col = colour::MOUNTAIN;
+            else
+                col = colour::SNOW;
             c.set(x, y, col);
         }
     for (const MapSquare& q : section.squares) {
-        if (q.node < 50) draw_port_mark(c, q.x, q.y);
-        else draw_waypoint_mark(c, q.x, q.y);
+        if (q.node < 50)
+            draw_port_mark(c, q.x, q.y);
+        else
+            draw_waypoint_mark(c, q.x, q.y);
     }
     return c;
 }
@@ -205,7 +224,7 @@ Canvas sea_texture() {
     // without seams; a gentle wobble keeps the crests from looking ruled.
     Canvas t(W, 16, 0);
     for (int y = 0; y < 16; ++y) {
-        const int wobble = int(std::lround(1.5 * std::sin(2 * M_PI * y / 16.0)));
+        const int wobble = int(std::lround(1.5 * std::sin(2 * std::numbers::pi * y / 16.0)));
         for (int x = 0; x < W; ++x) {
             const int phase = ((x + 316 + y / 2) / 2 + wobble) & 7;  // x - 4, kept positive
             t.set(x, y, uint8_t(colour::WATER + phase));

@@ -94,6 +94,8 @@ const std::array<MapSection, 4>& map_sections() {
     return sections;
 }
 
-std::span<const RouteLink> route_links() { return kLinks; }
+std::span<const RouteLink> route_links() {
+    return kLinks;
+}
 
 }  // namespace sampledata

@@ -1,12 +1,14 @@
 // VERSA.PAC: the marker sprites of the map screens, one packed MarkerBank.
 // The fleet list is drawn from x 91 with a row every 9 pixels: names at 99,
 // state icons at 181, ports at 211, condition at 281 (sprite x 8, 90, 120, 190).
+#include "marker_art.h"
+
 #include <cmath>
+#include <numbers>
 
 #include "colours.h"
 #include "containers.h"
 #include "generator.h"
-#include "marker_art.h"
 
 namespace sampledata {
 
@@ -54,38 +56,38 @@ enum class State { sail_ready, at_sea, repair, building, steam_ready, no_crew, g
 Canvas state_icon(State s) {
     Canvas c(24, ROW_H, 0);
     switch (s) {
-    case State::sail_ready:
-    case State::steam_ready:
-        mini_ship(c, 0, s == State::steam_ready);
-        c.disc(19, 4, 2, BAR_GREEN);
-        break;
-    case State::at_sea:
-        mini_ship(c, 2, false);
-        for (int x = 0; x < 24; ++x) c.set(x, 8 - (x / 2) % 2, SEA_STILL_LIGHT);
-        break;
-    case State::repair:
-        mini_ship(c, 0, false);
-        c.fill(18, 1, 2, 6, METAL);  // a hammer
-        c.fill(16, 1, 6, 2, METAL_LIGHT);
-        break;
-    case State::building:
-        for (int x = 1; x < 14; x += 3) c.fill(x, 3, 1, 4, TIMBER_LIGHT);  // ribs on the keel
-        c.fill(0, 7, 14, 1, TIMBER);
-        c.disc(19, 4, 2, BRASS_LIGHT);
-        break;
-    case State::no_crew:
-        mini_ship(c, 0, false);
-        c.line(16, 1, 21, 6, LIGHT_RED);
-        c.line(21, 1, 16, 6, LIGHT_RED);
-        break;
-    case State::gathering:
-        mini_ship(c, 0, false);
-        c.fill(16, 1, 5, 1, BRASS_LIGHT);  // an hourglass
-        c.fill(17, 2, 3, 1, BAR_AMBER);
-        c.set(18, 3, BAR_AMBER);
-        c.fill(17, 4, 3, 1, BAR_AMBER);
-        c.fill(16, 5, 5, 1, BRASS_LIGHT);
-        break;
+        case State::sail_ready:
+        case State::steam_ready:
+            mini_ship(c, 0, s == State::steam_ready);
+            c.disc(19, 4, 2, BAR_GREEN);
+            break;
+        case State::at_sea:
+            mini_ship(c, 2, false);
+            for (int x = 0; x < 24; ++x) c.set(x, 8 - (x / 2) % 2, SEA_STILL_LIGHT);
+            break;
+        case State::repair:
+            mini_ship(c, 0, false);
+            c.fill(18, 1, 2, 6, METAL);  // a hammer
+            c.fill(16, 1, 6, 2, METAL_LIGHT);
+            break;
+        case State::building:
+            for (int x = 1; x < 14; x += 3) c.fill(x, 3, 1, 4, TIMBER_LIGHT);  // ribs on the keel
+            c.fill(0, 7, 14, 1, TIMBER);
+            c.disc(19, 4, 2, BRASS_LIGHT);
+            break;
+        case State::no_crew:
+            mini_ship(c, 0, false);
+            c.line(16, 1, 21, 6, LIGHT_RED);
+            c.line(21, 1, 16, 6, LIGHT_RED);
+            break;
+        case State::gathering:
+            mini_ship(c, 0, false);
+            c.fill(16, 1, 5, 1, BRASS_LIGHT);  // an hourglass
+            c.fill(17, 2, 3, 1, BAR_AMBER);
+            c.set(18, 3, BAR_AMBER);
+            c.fill(17, 4, 3, 1, BAR_AMBER);
+            c.fill(16, 5, 5, 1, BRASS_LIGHT);
+            break;
     }
     return c;
 }
@@ -96,7 +98,8 @@ Canvas route_marker(int frame) {
     m.fill(0, 0, 1, 9, OUTLINE);
     m.fill(1, 0, 1, 9, WHITE);
     for (int x = 2; x < 12; ++x) {
-        const int lift = int(std::lround(std::sin((x + 2.5 * frame) * M_PI / 2.5) * x / 10.0));
+        const int lift =
+            int(std::lround(std::sin((x + 2.5 * frame) * std::numbers::pi / 2.5) * x / 10.0));
         m.fill(x, 1 + lift, 1, 4, BUOY_YELLOW);
         m.set(x, 5 + lift, BUOY_DARK);
     }

@@ -18,8 +18,8 @@ uint8_t pick(int variant, std::initializer_list<uint8_t> choices) {
 
 Canvas clerk(int v) {
     Canvas c(36, 52, 0);
-    const uint8_t coat = pick(v, {COAT, CLOTH_RED, CLOTH_GREEN, CLOTH_BLUE, HULL, COAT_DARK,
-                                  TIMBER, CLOTH_BLUE, HULL_DARK});
+    const uint8_t coat = pick(v, {COAT, CLOTH_RED, CLOTH_GREEN, CLOTH_BLUE, HULL, COAT_DARK, TIMBER,
+                                  CLOTH_BLUE, HULL_DARK});
     const uint8_t hair = pick(v, {HAIR, PALE_GREY, BROWN, INK, WHITE, HAIR, BROWN, PALE_GREY, INK});
     const Point body[] = {{3, 52}, {5, 29}, {11, 24}, {25, 24}, {31, 29}, {33, 52}};
     c.polygon(body, coat);
@@ -32,7 +32,7 @@ Canvas clerk(int v) {
     c.disc(18, 13, 8, SKIN);
     c.set(10, 13, SKIN_SHADE);
     c.set(26, 13, SKIN_SHADE);
-    c.fill(11, 4, 15, 4, hair);        // hair, then a hat on some
+    c.fill(11, 4, 15, 4, hair);  // hair, then a hat on some
     c.fill(10, 6, 2, 6, hair);
     c.fill(25, 6, 2, 6, hair);
     if (v % 3 == 1) {
@@ -41,7 +41,7 @@ Canvas clerk(int v) {
     }
     c.set(15, 12, INK);
     c.set(21, 12, INK);
-    if (v % 4 == 2) {                  // spectacles
+    if (v % 4 == 2) {  // spectacles
         c.frame(13, 11, 4, 3, METAL);
         c.frame(20, 11, 4, 3, METAL);
     }
@@ -67,7 +67,8 @@ Canvas cabinet(int v) {
     if (v % 2) {  // glazed doors with ledgers behind
         for (int x : {3, 14}) {
             c.fill(x, 5, 7, 28, GLASS);
-            for (int k = 0; k < 3; ++k) c.fill(x + 1, 8 + 9 * k, 5, 6, pick(k + v, {CLOTH_RED, CLOTH_BLUE, PAPER}));
+            for (int k = 0; k < 3; ++k)
+                c.fill(x + 1, 8 + 9 * k, 5, 6, pick(k + v, {CLOTH_RED, CLOTH_BLUE, PAPER}));
         }
     }
     c.set(10, 18, BRASS_LIGHT);
@@ -92,7 +93,9 @@ Canvas back_shelf(int) {
     Canvas c(36, 34, TIMBER_DARK);
     for (int row = 0; row < 3; ++row) {
         const int y = 2 + 11 * row;
-        for (int x = 2; x < 34; x += 4) c.fill(x, y, 3, 8, pick(x / 4 + row, {PAPER, CLOTH_RED, CLOTH_BLUE, BRASS, CLOTH_GREEN}));
+        for (int x = 2; x < 34; x += 4)
+            c.fill(x, y, 3, 8,
+                   pick(x / 4 + row, {PAPER, CLOTH_RED, CLOTH_BLUE, BRASS, CLOTH_GREEN}));
         c.fill(1, y + 8, 34, 2, TIMBER);
     }
     return c;
@@ -136,7 +139,8 @@ Canvas shelf_piece(int v) {
         const int y = 2 + 13 * row;
         for (int x = 1; x < 15; x += 2)
             c.fill(x, y + (x + v) % 3, 2, 10 - (x + v) % 3,
-                   pick(x + 3 * row + v, {CLOTH_RED, PAPER_SHADE, CLOTH_BLUE, CLOTH_GREEN, BRASS, HULL}));
+                   pick(x + 3 * row + v,
+                        {CLOTH_RED, PAPER_SHADE, CLOTH_BLUE, CLOTH_GREEN, BRASS, HULL}));
         c.fill(0, y + 10, 16, 2, TIMBER);
     }
     return c;
@@ -264,24 +268,24 @@ Canvas painting(int w, int h, int v) {
     const int iw = w - 4, ih = h - 4;
     Canvas in(iw, ih, GLASS);
     switch (v % 4) {
-    case 0:  // a ship at sea
-        in.fill(0, ih / 2, iw, ih - ih / 2, SEA_STILL);
-        draw_sailing_ship(in, iw / 2 - 10, ih / 2 - 13);
-        break;
-    case 1:  // a portrait
-        in.fill(0, 0, iw, ih, CLOTH_GREEN);
-        in.disc(iw / 2, ih / 2 - 2, ih / 4, SKIN);
-        in.fill(iw / 2 - ih / 3, ih - ih / 4, 2 * (ih / 3), ih / 4, COAT);
-        break;
-    case 2:  // hills
-        in.fill(0, ih / 2, iw, ih - ih / 2, GRASS);
-        in.ellipse(iw / 3, ih / 2, iw / 3, ih / 4, FOREST);
-        break;
-    default:  // a harbour at dusk
-        in.fill(0, 0, iw, ih, CLOTH_RED);
-        in.fill(0, ih * 2 / 3, iw, ih - ih * 2 / 3, SEA_STILL_DARK);
-        in.disc(iw - 5, ih / 3, 2, LAMP_GLOW);
-        break;
+        case 0:  // a ship at sea
+            in.fill(0, ih / 2, iw, ih - ih / 2, SEA_STILL);
+            draw_sailing_ship(in, iw / 2 - 10, ih / 2 - 13);
+            break;
+        case 1:  // a portrait
+            in.fill(0, 0, iw, ih, CLOTH_GREEN);
+            in.disc(iw / 2, ih / 2 - 2, ih / 4, SKIN);
+            in.fill(iw / 2 - ih / 3, ih - ih / 4, 2 * (ih / 3), ih / 4, COAT);
+            break;
+        case 2:  // hills
+            in.fill(0, ih / 2, iw, ih - ih / 2, GRASS);
+            in.ellipse(iw / 3, ih / 2, iw / 3, ih / 4, FOREST);
+            break;
+        default:  // a harbour at dusk
+            in.fill(0, 0, iw, ih, CLOTH_RED);
+            in.fill(0, ih * 2 / 3, iw, ih - ih * 2 / 3, SEA_STILL_DARK);
+            in.disc(iw - 5, ih / 3, 2, LAMP_GLOW);
+            break;
     }
     c.blit(in, 2, 2);
     return c;
@@ -294,7 +298,8 @@ Canvas anchor(int) {
     c.fill(7, 4, 2, 13, METAL);
     c.fill(3, 7, 10, 2, METAL);
     for (int x = 1; x < 15; ++x) {
-        const int y = 17 - int(std::lround(std::sqrt(std::max(0.0, 49.0 - (x - 8) * (x - 8))) * 0.6));
+        const int y =
+            17 - int(std::lround(std::sqrt(std::max(0.0, 49.0 - (x - 8) * (x - 8))) * 0.6));
         c.fill(x, y, 1, 2, METAL);
     }
     c.fill(0, 12, 2, 3, METAL_LIGHT);
@@ -383,35 +388,64 @@ Canvas goods_marker(int) {
 
 Canvas furnishing(FurnishingKind kind, int variant) {
     switch (kind) {
-    case FurnishingKind::clerk: return clerk(variant);
-    case FurnishingKind::chair: return chair(variant);
-    case FurnishingKind::cabinet: return cabinet(variant);
-    case FurnishingKind::desk: return desk(variant);
-    case FurnishingKind::back_shelf: return back_shelf(variant);
-    case FurnishingKind::window: return window(variant);
-    case FurnishingKind::curtain: return curtain(variant);
-    case FurnishingKind::shelf_piece: return shelf_piece(variant);
-    case FurnishingKind::lamp: return lamp(variant);
-    case FurnishingKind::crates: return crates(variant);
-    case FurnishingKind::barrels: return barrels(variant);
-    case FurnishingKind::sacks: return sacks(variant);
-    case FurnishingKind::wall_clock: return wall_clock(variant);
-    case FurnishingKind::standing_clock: return standing_clock(variant);
-    case FurnishingKind::flag: return standing_flag(variant);
-    case FurnishingKind::rug: return rug(variant);
-    case FurnishingKind::safe: return safe(variant);
-    case FurnishingKind::plant: return plant(variant);
-    case FurnishingKind::telescope: return telescope(variant);
-    case FurnishingKind::painting_large: return painting(28, 20, variant);
-    case FurnishingKind::painting_small: return painting(20, 16, variant);
-    case FurnishingKind::anchor: return anchor(variant);
-    case FurnishingKind::ship_model: return ship_model(variant);
-    case FurnishingKind::globe: return globe(variant);
-    case FurnishingKind::wall_map: return wall_map(variant);
-    case FurnishingKind::books: return books(variant);
-    case FurnishingKind::candle: return candle(variant);
-    case FurnishingKind::passenger_marker: return passenger_marker(variant);
-    case FurnishingKind::goods_marker: return goods_marker(variant);
+        case FurnishingKind::clerk:
+            return clerk(variant);
+        case FurnishingKind::chair:
+            return chair(variant);
+        case FurnishingKind::cabinet:
+            return cabinet(variant);
+        case FurnishingKind::desk:
+            return desk(variant);
+        case FurnishingKind::back_shelf:
+            return back_shelf(variant);
+        case FurnishingKind::window:
+            return window(variant);
+        case FurnishingKind::curtain:
+            return curtain(variant);
+        case FurnishingKind::shelf_piece:
+            return shelf_piece(variant);
+        case FurnishingKind::lamp:
+            return lamp(variant);
+        case FurnishingKind::crates:
+            return crates(variant);
+        case FurnishingKind::barrels:
+            return barrels(variant);
+        case FurnishingKind::sacks:
+            return sacks(variant);
+        case FurnishingKind::wall_clock:
+            return wall_clock(variant);
+        case FurnishingKind::standing_clock:
+            return standing_clock(variant);
+        case FurnishingKind::flag:
+            return standing_flag(variant);
+        case FurnishingKind::rug:
+            return rug(variant);
+        case FurnishingKind::safe:
+            return safe(variant);
+        case FurnishingKind::plant:
+            return plant(variant);
+        case FurnishingKind::telescope:
+            return telescope(variant);
+        case FurnishingKind::painting_large:
+            return painting(28, 20, variant);
+        case FurnishingKind::painting_small:
+            return painting(20, 16, variant);
+        case FurnishingKind::anchor:
+            return anchor(variant);
+        case FurnishingKind::ship_model:
+            return ship_model(variant);
+        case FurnishingKind::globe:
+            return globe(variant);
+        case FurnishingKind::wall_map:
+            return wall_map(variant);
+        case FurnishingKind::books:
+            return books(variant);
+        case FurnishingKind::candle:
+            return candle(variant);
+        case FurnishingKind::passenger_marker:
+            return passenger_marker(variant);
+        case FurnishingKind::goods_marker:
+            return goods_marker(variant);
     }
     return Canvas(1, 1);
 }
