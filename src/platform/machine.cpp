@@ -186,8 +186,20 @@ uint64_t Machine::next_event_ns(bool with_status_edges) const {
         m.next_retrace_ns > m.t ? m.next_retrace_ns : retrace_start_ns(frame_at_ns(m.t) + 1);
     if (!masked_ && !m.in_handler) next = std::min(next, tick_due_ns(ticks_delivered_ + 1));
     if (m.repeat_key != Key::None) next = std::min(next, m.repeat_due);
-    if (with_status_edges)
-        next = std::min(next, next_status_edge(m.t, m.wait.ignored_bit0_edges >= 2));
+    if (with_status_edges) {
+        // An interrupt handler is short and waits for what it polls (the
+        // music tick paces its FM writes by bit 0): its edges are never ignored.
+        bool ignore_bit0 = m.wait.ignored_bit0_edges >= 2 && !m.in_handler;
+        uint64_t edge = next_status_edge(m.t, ignore_bit0);
+        // Ignored, a change of bit 0 still wakes the program a while later, so
+        // that one waiting twice in a row for bit 0 is slowed, never stuck.
+        if (ignore_bit0) {
+            uint64_t change = next_status_edge(m.t + BIT0_IGNORE_NS, false);
+            if (!((input_status(change) ^ input_status(m.t)) & 1)) change = next_status_edge(change, false);
+            edge = std::min(edge, change);
+        }
+        next = std::min(next, edge);
+    }
     return std::max(next, m.t + 1);
 }
 

@@ -25,6 +25,7 @@ enum PollKind : int {
 // Consecutive polls with the same answers and nothing else done in between
 // after which the program is taken to be waiting.
 constexpr uint32_t SPIN_POLLS = 4;
+constexpr uint64_t BIT0_IGNORE_NS = 2'500'000;  // how long ignored bit-0 edges stay ignored
 
 // Typematic repeat of a held key.
 constexpr uint64_t TYPEMATIC_DELAY_NS = 500'000'000;

@@ -36,7 +36,7 @@ TEST_F(ProgramRun, StartsShowsABlackScreenAndRunsTheMainLoop) {
     EXPECT_EQ(g.core.text_count, 2);
     EXPECT_EQ(g.core.hau_picture_count, 2);
     EXPECT_EQ(g.core.kon_length, read_file(data_dir / "KON.PAC").size());
-    EXPECT_EQ(g.music.sound_off, 0xFFFF);  // no chip found
+    EXPECT_EQ(g.music.sound_off, 0);  // the chip answers at 388h
 
     // The tick ran while the main loop flipped frame after frame. (After the
     // quit every machine call ends the program again: only its state is read.)
@@ -53,11 +53,11 @@ TEST_F(ProgramRun, StartsShowsABlackScreenAndRunsTheMainLoop) {
 
 TEST_F(ProgramRun, TwoStartsLeaveDefPacAsTheBuiltInImage) {
     write_file(data_dir / "DEF.PAC", Bytes(30000, 0x99));  // a longer file from elsewhere
-    rig.host.quit_at(3);
+    rig.host.quit_at(20);
     EXPECT_EQ(run(), 0);
     Rig second;
     second.host.set_data_directory(data_dir.string());
-    second.host.quit_at(3);
+    second.host.quit_at(20);
     EXPECT_EQ(exit_code_of([&] { run_program(second.g); }), 0);
     EXPECT_EQ(read_file(data_dir / "DEF.PAC"), builtin_image_bytes());
 }
