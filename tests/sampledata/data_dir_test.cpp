@@ -36,6 +36,8 @@ TEST(DataDir, HoldsEveryFileStartUpReadsAndTheSubDirectories) {
         EXPECT_FALSE(generated().file(f).empty()) << f;
     for (const char* d : {"SND", "FLM", "HAP", "SHP", "GAME"})
         EXPECT_TRUE(generated().directories().count(d)) << d;
+    // The songs' writer is one of the groups too.
+    EXPECT_FALSE(generated().file("SND/SND.MVQ").empty());
 }
 
 TEST(DataDir, TwoRunsWriteTheSameBytesQuickly) {

@@ -15,6 +15,7 @@ constexpr std::array kGroups = {
     FileGroup{"interface pictures", write_interface_pictures},
     FileGroup{"markers", write_marker_file},
     FileGroup{"office", write_office_files},
+    FileGroup{"songs", write_songs},
 };
 
 }  // namespace
