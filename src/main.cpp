@@ -8,6 +8,7 @@
 #include "game.h"
 #include "hosts/sdl_host.h"
 #include "platform/machine.h"
+#include "platform/opl_synth.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ int main() {
     try {
         SdlHost host;
         platform::Machine machine(host);
+        machine.opl().attach_synth(platform::make_opl_synth());
         auto game = std::make_unique<Game>(machine);
         run_program(*game);
     } catch (const platform::ProgramExit& e) {

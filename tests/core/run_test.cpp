@@ -59,7 +59,7 @@ TEST_F(ProgramRun, StartsShowsABlackScreenAndRunsTheMainLoop) {
     EXPECT_EQ(g.core.text_count, 2);
     EXPECT_EQ(g.core.hau_picture_count, 2);
     EXPECT_EQ(g.core.kon_length, read_file(data_dir / "KON.PAC").size());
-    EXPECT_EQ(g.music.sound_off, 0);  // the machine's chip answers the probe
+    EXPECT_EQ(g.music.sound_off, 0);  // the chip answers at 388h
 
     // The tick ran while the main loop flipped frame after frame. (After the
     // quit every machine call ends the program again: only its state is read.)

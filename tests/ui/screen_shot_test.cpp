@@ -4,9 +4,6 @@
 // shown picture is written there as a PNG.
 #include <gtest/gtest.h>
 
-// The sample data's fonts and palette come with its generator library.
-#if __has_include("fonts.h") && __has_include("colours.h")
-
 #include <cstdlib>
 #include <vector>
 
@@ -112,11 +109,3 @@ TEST(ScreenShot, PressedButtonAndTwoLineTextWithTheSampleFonts) {
 }
 
 }  // namespace
-
-#else
-
-TEST(ScreenShot, PressedButtonAndTwoLineTextWithTheSampleFonts) {
-    GTEST_SKIP() << "the sample data's fonts and palette are not built yet";
-}
-
-#endif
