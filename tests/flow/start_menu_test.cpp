@@ -28,6 +28,8 @@ struct StartMenu : FlowRig {
     PlayerRecord& player(int k) { return g.state.image.player_table[k]; }
 };
 
+// Record fields are packed: the checks take their values (+field), never a
+// reference to them.
 std::string name_of(const uint8_t* field, size_t size) {
     return std::string(reinterpret_cast<const char*>(field), strnlen(reinterpret_cast<const char*>(field), size));
 }
@@ -45,8 +47,8 @@ TEST(StartMenu, HomePortKeysGivePorts1_2_5_14_15) {
         SCOPED_TRACE(key);
         StartMenu r;
         ASSERT_TRUE(r.run(one_player(key, "a")));
-        EXPECT_EQ(r.player(0).offices[0].office_port, port);
-        EXPECT_EQ(r.player(0).event_map_section, 2);
+        EXPECT_EQ(+r.player(0).offices[0].office_port, port);
+        EXPECT_EQ(+r.player(0).event_map_section, 2);
         EXPECT_EQ(r.g.state.current_port_index, port - 1);
     }
 }
@@ -63,10 +65,10 @@ TEST(StartMenu, GameLengthsGiveTheEndYearAndTheStartingCash) {
         SCOPED_TRACE(c.key);
         StartMenu r;
         ASSERT_TRUE(r.run(one_player("1", c.key)));
-        EXPECT_EQ(r.image().header.end_year, c.end_year);
+        EXPECT_EQ(+r.image().header.end_year, c.end_year);
         // Every head office, also those of the records out of the game, and every budget.
         for (int k = 0; k < PLAYER_COUNT; ++k) {
-            EXPECT_EQ(r.player(k).offices[0].office_cash, c.cash) << k;
+            EXPECT_EQ(+r.player(k).offices[0].office_cash, c.cash) << k;
             EXPECT_EQ(r.g.flow.bidders[size_t(k)].budget, c.cash) << k;
         }
     }
@@ -82,15 +84,15 @@ TEST(StartMenu, KeysAPageDoesNotTakeAreDropped) {
                        "shift+y", "y",                                        // confirmed
                        "type:bea", "enter", "f", "type:red", "enter", "5", "y",
                        "g", "shift+a", "b", "space"}));
-    EXPECT_EQ(r.image().header.players_in_game, 2);
+    EXPECT_EQ(+r.image().header.players_in_game, 2);
     EXPECT_EQ(name_of(r.player(0).player_name, 10), "nna");
-    EXPECT_EQ(r.player(0).gender, 1);
+    EXPECT_EQ(+r.player(0).gender, 1);
     EXPECT_EQ(name_of(r.player(0).company_name, 16), "blue star");
-    EXPECT_EQ(r.player(0).offices[0].office_port, 2);
+    EXPECT_EQ(+r.player(0).offices[0].office_port, 2);
     EXPECT_EQ(name_of(r.player(1).player_name, 10), "bea");
-    EXPECT_EQ(r.player(1).gender, 0);
-    EXPECT_EQ(r.player(1).offices[0].office_port, 15);
-    EXPECT_EQ(r.image().header.end_year, 1864);
+    EXPECT_EQ(+r.player(1).gender, 0);
+    EXPECT_EQ(+r.player(1).offices[0].office_port, 15);
+    EXPECT_EQ(+r.image().header.end_year, 1864);
 }
 
 TEST(StartMenu, NamesKeepEightAndCompaniesThirteenCharacters) {
@@ -118,13 +120,13 @@ TEST(StartMenu, NoOnTheConfirmationAsksTheSamePlayerAgainWithAnEmptyField) {
                        "type:anna", "enter", "f", "type:first", "enter", "3", "n",  // asked again
                        "type:bo", "enter", "m", "type:second", "enter", "4", "y",
                        "type:cy", "enter", "f", "type:third", "enter", "1", "y", "c", "space"}));
-    EXPECT_EQ(r.image().header.players_in_game, 2);
+    EXPECT_EQ(+r.image().header.players_in_game, 2);
     EXPECT_EQ(name_of(r.player(0).player_name, 10), "bo");
-    EXPECT_EQ(r.player(0).gender, 1);
+    EXPECT_EQ(+r.player(0).gender, 1);
     EXPECT_EQ(name_of(r.player(0).company_name, 16), "second");
-    EXPECT_EQ(r.player(0).offices[0].office_port, 14);
+    EXPECT_EQ(+r.player(0).offices[0].office_port, 14);
     EXPECT_EQ(name_of(r.player(1).player_name, 10), "cy");
-    EXPECT_EQ(r.player(1).offices[0].office_port, 1);
+    EXPECT_EQ(+r.player(1).offices[0].office_port, 1);
 }
 
 // The new game is the built-in state with exactly the set-up's fields written.
@@ -180,7 +182,7 @@ TEST(StartMenu, OnlyLowerCaseYOnTheFirstPageGoesToTheOptionsScreen) {
     // The options screen ran as the menu's dialogue and counts as a load:
     // no set-up, the flag is cleared again.
     EXPECT_EQ(options_caller_flag(r.g), 0);
-    EXPECT_EQ(r.image().header.date_year, 1870);
+    EXPECT_EQ(+r.image().header.date_year, 1870);
     EXPECT_EQ(r.g.core.current_screen, SCREEN_MAP);
 }
 
