@@ -22,9 +22,18 @@ sealanes_install_missing() {
   fi
 }
 
+# Parallel jobs for building and testing: SEALANES_JOBS, else the processors, at most 8.
+sealanes_jobs() {
+  if [ -n "${SEALANES_JOBS:-}" ]; then echo "$SEALANES_JOBS"; return; fi
+  local n
+  n=$(nproc 2>/dev/null || echo 2)
+  [ "$n" -gt 8 ] && n=8
+  echo "$n"
+}
+
 # sealanes_build DIR [cmake options...]
 sealanes_build() {
   local dir=$1; shift
   cmake -S . -B "$dir" "$@" >/dev/null || return 1
-  cmake --build "$dir" -j "$(nproc)" || return 1
+  cmake --build "$dir" -j "$(sealanes_jobs)" || return 1
 }

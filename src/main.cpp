@@ -8,10 +8,13 @@
 #include "game.h"
 #include "hosts/sdl_host.h"
 #include "platform/machine.h"
+#include "platform/opl_synth.h"
 
 namespace {
 
-void on_quit_signal(int) { SdlHost::request_quit_from_signal(); }
+void on_quit_signal(int) {
+    SdlHost::request_quit_from_signal();
+}
 
 }  // namespace
 
@@ -22,6 +25,7 @@ int main() {
     try {
         SdlHost host;
         platform::Machine machine(host);
+        machine.opl().attach_synth(platform::make_opl_synth());
         auto game = std::make_unique<Game>(machine);
         run_program(*game);
     } catch (const platform::ProgramExit& e) {

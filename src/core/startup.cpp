@@ -14,6 +14,7 @@
 #include "flow/start.h"
 #include "game.h"
 #include "music/music.h"
+#include "state/image.h"
 #include "ui/pointer.h"
 
 void locate_data_directory(Game& g) {
@@ -45,8 +46,8 @@ void locate_data_directory(Game& g) {
 }
 
 void write_default_state(Game& g) {
-    const auto image = builtin_state_image(g);
-    if (write_data_file(g, "DEF.PAC", image.data(), uint16_t(image.size())) != image.size())
+    const auto* image = reinterpret_cast<const uint8_t*>(&builtin_game_state());
+    if (write_data_file(g, "DEF.PAC", image, SAVE_STATE_SIZE) != SAVE_STATE_SIZE)
         fail_data_file(g, "DEF.PAC", "cannot be written");
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
 struct Game;
 
@@ -25,6 +24,3 @@ void index_hau_pictures(Game& g);
 void read_best_companies(Game& g);
 // One clock value sets the weather of every sea segment.
 void seed_sea_weather(Game& g);
-
-// The built-in game-state image as "DEF.PAC" holds it.
-std::span<const uint8_t> builtin_state_image(Game& g);

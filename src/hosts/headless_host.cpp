@@ -18,8 +18,10 @@ void HeadlessHost::set_data_directory(const std::string& data_dir) {
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
     size_t slash = dir.rfind('/');
     std::string path;
-    if (slash == std::string::npos) path = "SEALANES.EXE";
-    else path = dir.substr(0, slash + 1) + "SEALANES.EXE";
+    if (slash == std::string::npos)
+        path = "SEALANES.EXE";
+    else
+        path = dir.substr(0, slash + 1) + "SEALANES.EXE";
     std::replace(path.begin(), path.end(), '/', '\\');
     program_path_ = path;
 }
@@ -129,18 +131,30 @@ bool key_for_char(char c, Key* key, bool* shift) {
     static const char SHIFTED_DIGITS[] = ")!@#$%^&*(";
     *shift = false;
     unsigned char u = static_cast<unsigned char>(c);
-    if (std::islower(u)) *key = Key(int(Key::A) + (c - 'a'));
-    else if (std::isupper(u)) *key = Key(int(Key::A) + (c - 'A')), *shift = true;
-    else if (std::isdigit(u)) *key = Key(int(Key::Digit0) + (c - '0'));
-    else if (c == '#') *key = Key::Hash;
-    else if (c == ' ') *key = Key::Space;
-    else if (c == '-') *key = Key::Minus;
-    else if (c == '_') *key = Key::Minus, *shift = true;
-    else if (c == '+') *key = Key::Plus;
-    else if (c == ',') *key = Key::Comma;
-    else if (c == '.') *key = Key::Period;
-    else if (c == '/') *key = Key::Slash;
-    else if (c == '?') *key = Key::Slash, *shift = true;
+    if (std::islower(u))
+        *key = Key(int(Key::A) + (c - 'a'));
+    else if (std::isupper(u))
+        *key = Key(int(Key::A) + (c - 'A')), *shift = true;
+    else if (std::isdigit(u))
+        *key = Key(int(Key::Digit0) + (c - '0'));
+    else if (c == '#')
+        *key = Key::Hash;
+    else if (c == ' ')
+        *key = Key::Space;
+    else if (c == '-')
+        *key = Key::Minus;
+    else if (c == '_')
+        *key = Key::Minus, *shift = true;
+    else if (c == '+')
+        *key = Key::Plus;
+    else if (c == ',')
+        *key = Key::Comma;
+    else if (c == '.')
+        *key = Key::Period;
+    else if (c == '/')
+        *key = Key::Slash;
+    else if (c == '?')
+        *key = Key::Slash, *shift = true;
     else if (const char* p = c ? std::strchr(SHIFTED_DIGITS, c) : nullptr) {
         *key = Key(int(Key::Digit0) + int(p - SHIFTED_DIGITS));
         *shift = true;
@@ -162,15 +176,32 @@ bool key_by_name(const std::string& name_in, Key* key, bool* shift) {
         lower = lower.substr(6);
     }
     static const std::pair<const char*, Key> NAMES[] = {
-        {"tab", Key::Tab},       {"enter", Key::Enter},     {"return", Key::Enter},
-        {"space", Key::Space},   {"esc", Key::Escape},      {"escape", Key::Escape},
-        {"backspace", Key::Backspace}, {"up", Key::Up},     {"down", Key::Down},
-        {"left", Key::Left},     {"right", Key::Right},     {"pgup", Key::PageUp},
-        {"pgdn", Key::PageDown}, {"home", Key::Home},       {"end", Key::End},
-        {"f1", Key::F1},         {"f2", Key::F2},           {"f3", Key::F3},
-        {"f4", Key::F4},         {"f5", Key::F5},           {"f6", Key::F6},
-        {"f7", Key::F7},         {"f8", Key::F8},           {"f9", Key::F9},
-        {"f10", Key::F10},       {"hash", Key::Hash},
+        {"tab", Key::Tab},
+        {"enter", Key::Enter},
+        {"return", Key::Enter},
+        {"space", Key::Space},
+        {"esc", Key::Escape},
+        {"escape", Key::Escape},
+        {"backspace", Key::Backspace},
+        {"up", Key::Up},
+        {"down", Key::Down},
+        {"left", Key::Left},
+        {"right", Key::Right},
+        {"pgup", Key::PageUp},
+        {"pgdn", Key::PageDown},
+        {"home", Key::Home},
+        {"end", Key::End},
+        {"f1", Key::F1},
+        {"f2", Key::F2},
+        {"f3", Key::F3},
+        {"f4", Key::F4},
+        {"f5", Key::F5},
+        {"f6", Key::F6},
+        {"f7", Key::F7},
+        {"f8", Key::F8},
+        {"f9", Key::F9},
+        {"f10", Key::F10},
+        {"hash", Key::Hash},
     };
     for (const auto& [n, k] : NAMES) {
         if (lower == n) {

@@ -78,7 +78,7 @@ private:
     uint16_t mouse_buttons_ = 0;
 };
 
-// The key and Shift that type character c on a US layout (Key::None if none).
+// The key and Shift that type character c on a US layout; false if none does.
 bool key_for_char(char c, platform::Key* key, bool* shift);
 // A key by its script name ("F1", "tab", "a", "#", "shift+a", ...); false if unknown.
 bool key_by_name(const std::string& name, platform::Key* key, bool* shift);

@@ -69,8 +69,10 @@ bool parse_line(const std::string& line, HeadlessHost& host, bool* shots_ok, std
                                      : "expected \"move X Y\" with X 0..319, Y 0..199";
             return false;
         }
-        if (action == "click") host.click_at(f, int(x), int(y), right);
-        else host.move_at(f, int(x), int(y));
+        if (action == "click")
+            host.click_at(f, int(x), int(y), right);
+        else
+            host.move_at(f, int(x), int(y));
     } else if (action == "shot") {
         if (rest.empty()) {
             *why = "expected \"shot FILE.png\"";

@@ -35,7 +35,9 @@ uint64_t steady_ns() {
 
 }  // namespace
 
-void SdlHost::request_quit_from_signal() { quit_signalled.store(true); }
+void SdlHost::request_quit_from_signal() {
+    quit_signalled.store(true);
+}
 
 SdlHost::SdlHost() {
     // Signals are the program's own business (main ends the game on them).
@@ -52,9 +54,10 @@ SdlHost::SdlHost() {
     if (!renderer_) throw std::runtime_error(std::string("cannot render: ") + SDL_GetError());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_RenderSetLogicalSize(renderer_, LOGICAL_W, LOGICAL_H);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888,
-                                 SDL_TEXTUREACCESS_STREAMING, 320, 200);
-    if (!texture_) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STREAMING,
+                                 320, 200);
+    if (!texture_)
+        throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
     SDL_ShowCursor(SDL_DISABLE);  // the game draws its own pointer
 
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
@@ -118,7 +121,9 @@ void SdlHost::pump_input(Machine& machine) {
 
 void SdlHost::handle_event(const SDL_Event& e, Machine& machine) {
     switch (e.type) {
-        case SDL_QUIT: machine.request_quit(); break;
+        case SDL_QUIT:
+            machine.request_quit();
+            break;
         case SDL_KEYDOWN:
             if (e.key.repeat) break;  // the machine repeats held keys itself
             if ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
@@ -128,7 +133,9 @@ void SdlHost::handle_event(const SDL_Event& e, Machine& machine) {
             }
             machine.press_key(key_for_sdl(e.key.keysym.sym));
             break;
-        case SDL_KEYUP: machine.release_key(key_for_sdl(e.key.keysym.sym)); break;
+        case SDL_KEYUP:
+            machine.release_key(key_for_sdl(e.key.keysym.sym));
+            break;
         case SDL_MOUSEMOTION:
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -141,8 +148,10 @@ void SdlHost::handle_event(const SDL_Event& e, Machine& machine) {
                 uint16_t bit = e.button.button == SDL_BUTTON_LEFT    ? 1
                                : e.button.button == SDL_BUTTON_RIGHT ? 2
                                                                      : 0;
-                if (e.type == SDL_MOUSEBUTTONDOWN) mouse_buttons_ |= bit;
-                else mouse_buttons_ &= uint16_t(~bit);
+                if (e.type == SDL_MOUSEBUTTONDOWN)
+                    mouse_buttons_ |= bit;
+                else
+                    mouse_buttons_ &= uint16_t(~bit);
             }
             machine.set_mouse(mouse_x_, mouse_y_, mouse_buttons_);
             break;
@@ -158,7 +167,8 @@ void SdlHost::handle_event(const SDL_Event& e, Machine& machine) {
                 machine.set_mouse(mouse_x_, mouse_y_, 0);
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -197,7 +207,7 @@ void SdlHost::feed_audio(Machine& machine) {
     platform::FmSynth* synth = machine.opl().synth();
     if (!audio_ || !synth) return;  // the device plays silence on its own
     samples_.clear();
-    synth->render_until(now_ns(), AUDIO_RATE, samples_);
+    synth->render_until(machine.now_ns(), AUDIO_RATE, samples_);
     if (!audio_primed_) {
         // A little silence ahead keeps the device from running dry between frames.
         std::vector<int16_t> lead(AUDIO_RATE / 20, 0);
@@ -228,7 +238,9 @@ uint32_t SdlHost::start_time_of_day() {
     return uint32_t(((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 100);
 }
 
-uint32_t SdlHost::clock_seed() { return uint32_t(steady_ns() ^ uint64_t(std::time(nullptr))) | 1; }
+uint32_t SdlHost::clock_seed() {
+    return uint32_t(steady_ns() ^ uint64_t(std::time(nullptr))) | 1;
+}
 
 // ---- keys ------------------------------------------------------------------------
 
@@ -237,32 +249,56 @@ Key key_for_sdl(SDL_Keycode sym) {
     if (sym >= SDLK_0 && sym <= SDLK_9) return Key(int(Key::Digit0) + (sym - SDLK_0));
     if (sym >= SDLK_F1 && sym <= SDLK_F10) return Key(int(Key::F1) + (sym - SDLK_F1));
     switch (sym) {
-        case SDLK_SPACE: return Key::Space;
+        case SDLK_SPACE:
+            return Key::Space;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Enter;
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_ESCAPE: return Key::Escape;
-        case SDLK_TAB: return Key::Tab;
-        case SDLK_HASH: return Key::Hash;
-        case SDLK_MINUS: return Key::Minus;
-        case SDLK_PLUS: return Key::Plus;
-        case SDLK_COMMA: return Key::Comma;
-        case SDLK_PERIOD: return Key::Period;
-        case SDLK_SLASH: return Key::Slash;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_PAGEUP: return Key::PageUp;
-        case SDLK_PAGEDOWN: return Key::PageDown;
-        case SDLK_HOME: return Key::Home;
-        case SDLK_END: return Key::End;
-        case SDLK_LSHIFT: return Key::LeftShift;
-        case SDLK_RSHIFT: return Key::RightShift;
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_HASH:
+            return Key::Hash;
+        case SDLK_MINUS:
+            return Key::Minus;
+        case SDLK_PLUS:
+            return Key::Plus;
+        case SDLK_COMMA:
+            return Key::Comma;
+        case SDLK_PERIOD:
+            return Key::Period;
+        case SDLK_SLASH:
+            return Key::Slash;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_PAGEUP:
+            return Key::PageUp;
+        case SDLK_PAGEDOWN:
+            return Key::PageDown;
+        case SDLK_HOME:
+            return Key::Home;
+        case SDLK_END:
+            return Key::End;
+        case SDLK_LSHIFT:
+            return Key::LeftShift;
+        case SDLK_RSHIFT:
+            return Key::RightShift;
         case SDLK_LCTRL:
-        case SDLK_RCTRL: return Key::Control;
+        case SDLK_RCTRL:
+            return Key::Control;
         case SDLK_LALT:
-        case SDLK_RALT: return Key::Alt;
-        default: return Key::None;
+        case SDLK_RALT:
+            return Key::Alt;
+        default:
+            return Key::None;
     }
 }

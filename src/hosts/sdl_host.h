@@ -12,7 +12,7 @@
 #include "platform/machine.h"
 
 class SdlHost : public platform::Host {
-public:
+  public:
     // Opens the window (throws std::runtime_error when there is no display);
     // a missing audio device only leaves the game silent.
     SdlHost();
@@ -35,7 +35,7 @@ public:
 
     static constexpr int AUDIO_RATE = 44100;
 
-private:
+  private:
     void handle_event(const SDL_Event& e, platform::Machine& machine);
     void toggle_fullscreen();
     void feed_audio(platform::Machine& machine);

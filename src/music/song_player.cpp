@@ -1,7 +1,5 @@
 // The song player: the song in song_area plays looped on the user timer
 // tick, a row every second tick, and can fade while it keeps playing.
-#include <algorithm>
-
 #include "core/files.h"
 #include "game.h"
 #include "music/fm_chip.h"

@@ -35,11 +35,15 @@ constexpr uint32_t CS_PER_DAY = 24u * 60 * 60 * 100;
 
 int dos_error(int err) {
     switch (err) {
-        case ENOENT: return -DOS_FILE_NOT_FOUND;
-        case ENOTDIR: return -DOS_PATH_NOT_FOUND;
+        case ENOENT:
+            return -DOS_FILE_NOT_FOUND;
+        case ENOTDIR:
+            return -DOS_PATH_NOT_FOUND;
         case EMFILE:
-        case ENFILE: return -DOS_TOO_MANY_FILES;
-        default: return -DOS_ACCESS_DENIED;
+        case ENFILE:
+            return -DOS_TOO_MANY_FILES;
+        default:
+            return -DOS_ACCESS_DENIED;
     }
 }
 
@@ -67,19 +71,24 @@ std::string find_without_case(const std::string& dir, const std::string& name) {
 
 }  // namespace
 
-void dos_close_fd(int fd) { ::close(fd); }
+void dos_close_fd(int fd) {
+    ::close(fd);
+}
 
 // ---- environment -------------------------------------------------------------------
 
 const std::vector<uint8_t>& Machine::environment_block() const {
-    if (!env_block_set_) {
+    // Built again only when the host's path changed, so that what a caller
+    // holds of an earlier answer stays good.
+    std::string path = host_.program_path();
+    if (!env_block_set_ && (env_block_.empty() || path != impl_->env_path)) {
         static const char STRINGS[] = "PATH=C:\\\0COMSPEC=C:\\COMMAND.COM\0";
         env_block_.assign(STRINGS, STRINGS + sizeof STRINGS);  // ends in the double zero
         env_block_.push_back(1);
         env_block_.push_back(0);
-        std::string path = host_.program_path();
         env_block_.insert(env_block_.end(), path.begin(), path.end());
         env_block_.push_back(0);
+        impl_->env_path = path;
     }
     return env_block_;
 }

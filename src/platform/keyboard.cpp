@@ -15,6 +15,7 @@ struct KeyWords {
 };
 
 // PC BIOS key words on a US layout, in the order of enum Key.
+// clang-format off
 constexpr KeyWords KEY_WORDS[] = {
     {0, 0},                                                             // None
     {0x1E61, 0x1E41}, {0x3062, 0x3042}, {0x2E63, 0x2E43}, {0x2064, 0x2044},  // A-D
@@ -43,9 +44,12 @@ constexpr KeyWords KEY_WORDS[] = {
     {keys::HOME, keys::HOME}, {keys::END, keys::END},
     {0, 0}, {0, 0}, {0, 0}, {0, 0},  // LeftShift, RightShift, Control, Alt
 };
+// clang-format on
 static_assert(sizeof KEY_WORDS / sizeof KEY_WORDS[0] == size_t(Key::Alt) + 1);
 
-bool is_modifier(Key k) { return k >= Key::LeftShift; }
+bool is_modifier(Key k) {
+    return k >= Key::LeftShift;
+}
 
 }  // namespace
 
@@ -64,7 +68,9 @@ void Machine::push_key_word(uint16_t word) {
     ++m.key_count;
 }
 
-int Machine::keys_waiting() const { return impl_->key_count; }
+int Machine::keys_waiting() const {
+    return impl_->key_count;
+}
 
 bool Machine::bios_key_available(uint16_t* key_word) {
     service();

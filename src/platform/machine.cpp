@@ -76,9 +76,13 @@ void Machine::cli() {
     masked_ = true;
 }
 
-void Machine::sti() { masked_ = false; }
+void Machine::sti() {
+    masked_ = false;
+}
 
-uint32_t Machine::bios_tick_count() const { return impl_->bios_ticks; }
+uint32_t Machine::bios_tick_count() const {
+    return impl_->bios_ticks;
+}
 
 // ---- events ------------------------------------------------------------------
 
@@ -86,7 +90,7 @@ void Machine::service() {
     Impl& m = *impl_;
     if (m.servicing) return;
     m.servicing = true;
-    struct Reset {
+    struct Reset {  // also when a host callback throws
         bool& flag;
         ~Reset() { flag = false; }
     } reset{m.servicing};
@@ -103,17 +107,18 @@ void Machine::service() {
         m.last_pump = m.t;
         host_.pump_input(*this);
     }
-    m.servicing = false;
+    m.servicing = false;  // the tick handlers call the machine in turn
     if (quit_requested_) throw ProgramExit{0};
     deliver_ticks();
 }
 
 void Machine::deliver_due_events() {
     Impl& m = *impl_;
-    uint64_t frame = frame_at_ns(m.t);
-    if (frame + 1 > retraces_latched_) {
+    if (m.t >= m.next_retrace_ns) {
         // A host that fell behind shows only the latest of the missed frames.
+        uint64_t frame = frame_at_ns(m.t);
         retraces_latched_ = frame + 1;
+        m.next_retrace_ns = retrace_start_ns(frame + 1);
         latch_picture();
         host_.on_retrace(*this, frame);
     }
@@ -122,12 +127,13 @@ void Machine::deliver_due_events() {
 
 void Machine::deliver_ticks() {
     Impl& m = *impl_;
-    if (masked_ || m.in_handler) return;
+    if (masked_ || m.in_handler || m.t < m.next_tick_ns) return;
     uint64_t due = ticks_delivered_;
     while (tick_due_ns(due + 1) <= m.t) ++due;
     if (due - ticks_delivered_ > TICK_BACKLOG_LIMIT) ticks_delivered_ = due - TICK_BACKLOG_LIMIT;
     while (ticks_delivered_ < due && !masked_) {
         ++ticks_delivered_;
+        m.next_tick_ns = tick_due_ns(ticks_delivered_ + 1);
         run_interrupt(8);
     }
 }
@@ -136,27 +142,19 @@ void Machine::run_interrupt(uint8_t number) {
     Impl& m = *impl_;
     // The handler runs as the CPU runs one: interrupts masked, no nesting;
     // its own polls must not count towards the spin of the code it interrupted.
-    auto saved_results = m.last_result;
-    auto saved_polled = m.polled;
-    uint32_t saved_spin = spin_count_, saved_ignored = m.ignored_bit0_edges;
-    bool saved_woke = m.woke_at_bit0_edge, saved_mask = masked_;
     struct Restore {
         Machine& mc;
-        std::array<uint32_t, POLL_KINDS> results;
-        std::array<bool, POLL_KINDS> polled;
-        uint32_t spin, ignored;
-        bool woke, mask;
+        Impl::WaitState wait;
+        uint32_t spin, activity;
+        bool mask;
         ~Restore() {
-            Impl& m = *mc.impl_;
-            m.in_handler = false;
-            m.last_result = results;
-            m.polled = polled;
+            mc.impl_->in_handler = false;
+            mc.impl_->wait = wait;
             mc.spin_count_ = spin;
-            m.ignored_bit0_edges = ignored;
-            m.woke_at_bit0_edge = woke;
+            mc.activity_ = activity;
             mc.masked_ = mask;
         }
-    } restore{*this, saved_results, saved_polled, saved_spin, saved_ignored, saved_woke, saved_mask};
+    } restore{*this, m.wait, spin_count_, activity_, masked_};
     m.in_handler = true;
     masked_ = true;
     note_activity();
@@ -173,28 +171,35 @@ void Machine::deliver_typematic() {
 
 // ---- waiting -------------------------------------------------------------------
 
-void Machine::note_activity() {
-    spin_count_ = 0;
-    impl_->polled.fill(false);
-    impl_->ignored_bit0_edges = 0;
-    impl_->woke_at_bit0_edge = false;
-}
-
 bool Machine::poll(int kind, uint32_t result) {
     Impl& m = *impl_;
-    if (m.polled[kind] && m.last_result[kind] != result) spin_count_ = 0;
-    m.polled[kind] = true;
-    m.last_result[kind] = result;
+    // A changed answer is news: the program may act on it before it polls again.
+    if (m.wait.last_result[kind] != result) spin_count_ = 0;
+    m.wait.last_result[kind] = result;
     if (spin_count_ < SPIN_POLLS) ++spin_count_;
     return spin_count_ >= SPIN_POLLS;
 }
 
 uint64_t Machine::next_event_ns(bool with_status_edges) const {
     const Impl& m = *impl_;
-    uint64_t next = retrace_start_ns(frame_at_ns(m.t) + 1);
+    uint64_t next =
+        m.next_retrace_ns > m.t ? m.next_retrace_ns : retrace_start_ns(frame_at_ns(m.t) + 1);
     if (!masked_ && !m.in_handler) next = std::min(next, tick_due_ns(ticks_delivered_ + 1));
     if (m.repeat_key != Key::None) next = std::min(next, m.repeat_due);
-    if (with_status_edges) next = std::min(next, next_status_edge(m.t, m.ignored_bit0_edges >= 2));
+    if (with_status_edges) {
+        // An interrupt handler is short and waits for what it polls (the
+        // music tick paces its FM writes by bit 0): its edges are never ignored.
+        bool ignore_bit0 = m.wait.ignored_bit0_edges >= 2 && !m.in_handler;
+        uint64_t edge = next_status_edge(m.t, ignore_bit0);
+        // Ignored, a change of bit 0 still wakes the program a while later, so
+        // that one waiting twice in a row for bit 0 is slowed, never stuck.
+        if (ignore_bit0) {
+            uint64_t change = next_status_edge(m.t + BIT0_IGNORE_NS, false);
+            if (!((input_status(change) ^ input_status(m.t)) & 1)) change = next_status_edge(change, false);
+            edge = std::min(edge, change);
+        }
+        next = std::min(next, edge);
+    }
     return std::max(next, m.t + 1);
 }
 
@@ -202,13 +207,18 @@ uint64_t Machine::next_event_ns(bool with_status_edges) const {
 // the caller's poll is answered: the event's time, even if the host overslept.
 uint64_t Machine::wait_and_service(bool with_status_edges) {
     Impl& m = *impl_;
-    if (m.woke_at_bit0_edge) ++m.ignored_bit0_edges;
-    m.woke_at_bit0_edge = false;
+    if (activity_ != m.wait.activity_at_last_wait) {
+        m.wait.ignored_bit0_edges = 0;
+        m.wait.woke_at_bit0_edge = false;
+        m.wait.activity_at_last_wait = activity_;
+    }
+    if (m.wait.woke_at_bit0_edge) ++m.wait.ignored_bit0_edges;
+    m.wait.woke_at_bit0_edge = false;
     uint64_t target = next_event_ns(with_status_edges);
-    if (with_status_edges && m.ignored_bit0_edges < 2) {
+    if (with_status_edges && m.wait.ignored_bit0_edges < 2) {
         uint64_t bit3_only = next_status_edge(m.t, true);
         uint64_t others = next_event_ns(false);
-        m.woke_at_bit0_edge = target < bit3_only && target < others;
+        m.wait.woke_at_bit0_edge = target < bit3_only && target < others;
     }
     sleep_until(target);
     return std::min(m.t, target);
@@ -257,20 +267,29 @@ uint8_t Machine::read_port(uint16_t port, uint64_t t) {
     Impl& m = *impl_;
     if (port == m.opl_port) return m.opl.read_status(t);
     switch (port) {
-        case PORT_INPUT_STATUS: return input_status(t);
-        case PORT_SEQ_INDEX: return seq_index_;
-        case PORT_SEQ_DATA: return seq_[seq_index_ & 7];
-        case PORT_GC_INDEX: return gc_index_;
-        case PORT_GC_DATA: return gc_[gc_index_ & 15];
-        case PORT_CRTC_INDEX: return crtc_index_;
-        case PORT_CRTC_DATA: return crtc_[crtc_index_ & 0x1F];
-        case PORT_DAC_WRITE_INDEX: return uint8_t(dac_write_index_ / 3);
+        case PORT_INPUT_STATUS:
+            return input_status(t);
+        case PORT_SEQ_INDEX:
+            return seq_index_;
+        case PORT_SEQ_DATA:
+            return seq_[seq_index_ & 7];
+        case PORT_GC_INDEX:
+            return gc_index_;
+        case PORT_GC_DATA:
+            return gc_[gc_index_ & 15];
+        case PORT_CRTC_INDEX:
+            return crtc_index_;
+        case PORT_CRTC_DATA:
+            return crtc_[crtc_index_ & 0x1F];
+        case PORT_DAC_WRITE_INDEX:
+            return uint8_t(dac_write_index_ / 3);
         case PORT_DAC_DATA: {
             uint8_t v = dac_[dac_read_index_];
             dac_read_index_ = uint16_t((dac_read_index_ + 1) % 768);
             return v;
         }
-        default: return 0xFF;  // nothing answers
+        default:
+            return 0xFF;  // nothing answers
     }
 }
 
@@ -279,19 +298,36 @@ void Machine::write_port(uint16_t port, uint8_t value) {
     if (port == m.opl_port) return m.opl.write_address(value, m.t);
     if (port == m.opl_port + 1) return m.opl.write_data(value, m.t);
     switch (port) {
-        case PORT_SEQ_INDEX: seq_index_ = value; break;
-        case PORT_SEQ_DATA: seq_[seq_index_ & 7] = value; break;
-        case PORT_GC_INDEX: gc_index_ = value; break;
-        case PORT_GC_DATA: gc_[gc_index_ & 15] = value; break;
-        case PORT_CRTC_INDEX: crtc_index_ = value; break;
-        case PORT_CRTC_DATA: crtc_[crtc_index_ & 0x1F] = value; break;
-        case PORT_DAC_READ_INDEX: dac_read_index_ = uint16_t(value * 3); break;
-        case PORT_DAC_WRITE_INDEX: dac_write_index_ = uint16_t(value * 3); break;
+        case PORT_SEQ_INDEX:
+            seq_index_ = value;
+            break;
+        case PORT_SEQ_DATA:
+            seq_[seq_index_ & 7] = value;
+            break;
+        case PORT_GC_INDEX:
+            gc_index_ = value;
+            break;
+        case PORT_GC_DATA:
+            gc_[gc_index_ & 15] = value;
+            break;
+        case PORT_CRTC_INDEX:
+            crtc_index_ = value;
+            break;
+        case PORT_CRTC_DATA:
+            crtc_[crtc_index_ & 0x1F] = value;
+            break;
+        case PORT_DAC_READ_INDEX:
+            dac_read_index_ = uint16_t(value * 3);
+            break;
+        case PORT_DAC_WRITE_INDEX:
+            dac_write_index_ = uint16_t(value * 3);
+            break;
         case PORT_DAC_DATA:
             dac_[dac_write_index_] = value & 63;
             dac_write_index_ = uint16_t((dac_write_index_ + 1) % 768);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -324,8 +360,12 @@ void Machine::dos_set_vector(uint8_t number, FarPtr vector) {
 
 // ---- FM chip ---------------------------------------------------------------------
 
-OplChip& Machine::opl() { return impl_->opl; }
+OplChip& Machine::opl() {
+    return impl_->opl;
+}
 
-void Machine::set_opl_port(uint16_t base) { impl_->opl_port = base; }
+void Machine::set_opl_port(uint16_t base) {
+    impl_->opl_port = base;
+}
 
 }  // namespace platform

@@ -139,7 +139,7 @@ public:
 
     // ---- DOS (int 21h) ---------------------------------------------------------
     // The environment block: strings, a double zero, the word 1, the program path.
-    // Built from the host's program path at each call unless one was set.
+    // Made from the host's program path (again when it changes) unless one was set.
     const std::vector<uint8_t>& environment_block() const;
     void set_environment_block(std::vector<uint8_t> block);
     // Handles are >= 5; a negative result is a DOS error code, negated.
@@ -189,7 +189,7 @@ public:
     void request_quit() { quit_requested_ = true; }
     // The shown picture as latched at the last retrace: 320 x 200 pixels, each
     // 0xRRGGBBAA (alpha 0xFF), rows from the top.
-    const uint32_t* shown_picture() const { return shown_.data(); }
+    const uint32_t* shown_picture() const;
     // The colour indices of the shown picture (320 x 200), latched with it.
     const uint8_t* shown_indices() const { return shown_idx_.data(); }
     // The palette as 256 RGB 6-bit triples.
@@ -220,7 +220,11 @@ private:
     uint64_t next_event_ns(bool with_status_edges) const;
     uint64_t wait_and_service(bool with_status_edges);
     void sleep_until(uint64_t t_ns);
-    void note_activity();
+    // Anything but a poll: the program is working, not waiting.
+    void note_activity() {
+        spin_count_ = 0;
+        ++activity_;
+    }
     bool poll(int kind, uint32_t result);
     void deliver_ticks();
     void run_interrupt(uint8_t number);
@@ -244,8 +248,10 @@ private:
     uint16_t dac_write_index_ = 0;  // in bytes: colour * 3 + component
     uint16_t dac_read_index_ = 0;
     std::vector<uint8_t> planes_;  // 4 x 65,536
-    std::vector<uint32_t> shown_;     // 320 x 200
+    mutable std::vector<uint32_t> shown_;  // 320 x 200, made from the next two on demand
+    mutable bool shown_stale_ = false;
     std::vector<uint8_t> shown_idx_;  // 320 x 200
+    uint8_t shown_dac_[768]{};        // the DAC at the latch
     mutable std::vector<uint8_t> env_block_;
     bool env_block_set_ = false;
     uint32_t jitter_ = 0;
@@ -255,6 +261,7 @@ private:
     uint64_t ticks_delivered_ = 0;
     uint64_t retraces_latched_ = 0;
     uint32_t spin_count_ = 0;
+    uint32_t activity_ = 0;
     std::unique_ptr<Impl> impl_;
 };
 

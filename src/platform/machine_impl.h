@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
 
 #include "platform/machine.h"
 #include "platform/opl_chip.h"
@@ -24,6 +25,7 @@ enum PollKind : int {
 // Consecutive polls with the same answers and nothing else done in between
 // after which the program is taken to be waiting.
 constexpr uint32_t SPIN_POLLS = 4;
+constexpr uint64_t BIT0_IGNORE_NS = 2'500'000;  // how long ignored bit-0 edges stay ignored
 
 // Typematic repeat of a held key.
 constexpr uint64_t TYPEMATIC_DELAY_NS = 500'000'000;
@@ -33,6 +35,11 @@ constexpr uint64_t TYPEMATIC_PERIOD_NS = 100'000'000;
 // (a suspended machine), so that catching up stays short.
 constexpr uint64_t TICK_BACKLOG_LIMIT = 1092;  // one minute
 
+// The retrace period last looked at: [start, end).
+struct FrameCache {
+    uint64_t start = 1, end = 0;
+};
+
 struct Machine::Impl {
     uint64_t t = 0;  // machine time, never behind the host clock once read
     uint64_t last_pump = 0;
@@ -40,14 +47,21 @@ struct Machine::Impl {
     bool pump_now = false;
     bool servicing = false;
     bool in_handler = false;
+    // When the next retrace begins and the next tick falls due, so that the
+    // many calls between events need no division.
+    uint64_t next_retrace_ns = 0;
+    uint64_t next_tick_ns = 0;
+    FrameCache frame;
 
-    // Spin detection.
-    std::array<uint32_t, POLL_KINDS> last_result{};
-    std::array<bool, POLL_KINDS> polled{};
-    // Wakes at edges of bit 0 alone that the program did not act on; after
-    // two of them it is not waiting for bit 0 and only bit 3 counts.
-    uint32_t ignored_bit0_edges = 0;
-    bool woke_at_bit0_edge = false;
+    // Spin detection: what the program's polls answered, and wakes at edges
+    // of bit 0 alone that it did not act on; after two of those it is not
+    // waiting for bit 0 and only bit 3 counts.
+    struct WaitState {
+        std::array<uint32_t, POLL_KINDS> last_result{};
+        uint32_t ignored_bit0_edges = 0;
+        bool woke_at_bit0_edge = false;
+        uint32_t activity_at_last_wait = 0;
+    } wait;
 
     // Interrupts.
     std::array<FarPtr, 256> vectors{};
@@ -68,6 +82,9 @@ struct Machine::Impl {
     uint16_t mouse_buttons = 0;
     int mouse_min_x = 0, mouse_max_x = 639;
 
+    // The program path the environment block was built from.
+    std::string env_path;
+
     // DOS files: handle -> host file descriptor.
     std::map<int, int> files;
 
@@ -84,6 +101,8 @@ struct Machine::Impl {
 void dos_close_fd(int fd);
 
 // far pointer <-> map key
-inline uint32_t far_key(FarPtr p) { return (uint32_t(p.segment) << 16) | p.offset; }
+inline uint32_t far_key(FarPtr p) {
+    return (uint32_t(p.segment) << 16) | p.offset;
+}
 
 }  // namespace platform

@@ -31,7 +31,9 @@ void OplChip::write_address(uint8_t reg, uint64_t t_ns) {
     address_ = reg;
 }
 
-void OplChip::write_data(uint8_t value, uint64_t t_ns) { apply(address_, value, t_ns); }
+void OplChip::write_data(uint8_t value, uint64_t t_ns) {
+    apply(address_, value, t_ns);
+}
 
 uint8_t OplChip::read_status(uint64_t t_ns) {
     update_timers(t_ns);
@@ -73,6 +75,8 @@ void OplChip::apply(uint8_t reg, uint8_t value, uint64_t t_ns) {
     regs_[reg] = value;
 }
 
-void OplChip::attach_synth(std::unique_ptr<FmSynth> synth) { synth_ = std::move(synth); }
+void OplChip::attach_synth(std::unique_ptr<FmSynth> synth) {
+    synth_ = std::move(synth);
+}
 
 }  // namespace platform

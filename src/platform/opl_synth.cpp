@@ -19,6 +19,7 @@ constexpr uint16_t SILENT = 0x1FFF;            // log value past every bit of th
 constexpr uint16_t NEGATIVE = 0x8000;          // sign bit of a log value
 constexpr uint64_t NS = 1'000'000'000ull;
 constexpr size_t MAX_PENDING = 1u << 15;       // writes held while nobody renders
+constexpr int32_t MIX_GAIN = 2;                // an operator at full level peaks at 8,192
 
 // Frequency multiple, doubled so that the 1/2 setting stays an integer.
 constexpr uint8_t MULT2[16] = {1, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 20, 24, 24, 30, 30};
@@ -315,7 +316,7 @@ void OplSynth::produce(uint64_t upto) {
         int n = int(end - generated_);
         std::fill(acc, acc + n, 0);
         for (Channel& ch : ch_) render_channel(ch, acc, n);
-        for (int i = 0; i < n; ++i) chip_buf_.push_back(int16_t(std::clamp(acc[i], -32768, 32767)));
+        for (int i = 0; i < n; ++i) chip_buf_.push_back(int16_t(std::clamp(acc[i] * MIX_GAIN, -32768, 32767)));
         generated_ = end;
     }
 }

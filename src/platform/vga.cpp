@@ -18,19 +18,22 @@ constexpr uint64_t LINES = 449;
 constexpr uint64_t DOTS = LINES * DOTS_PER_LINE;
 // The retrace is longer here than on a real card's 2 lines, so that a host
 // that wakes late still finds it.
-constexpr uint64_t RETRACE_LINES = 16;      // about 0.5 ms
-constexpr uint64_t FIRST_SHOWN_LINE = 37;   // back porch after the retrace
-constexpr uint64_t LAST_SHOWN_LINE = 436;   // then 12 lines front porch
+constexpr uint64_t RETRACE_LINES = 16;     // about 0.5 ms
+constexpr uint64_t FIRST_SHOWN_LINE = 37;  // back porch after the retrace
+constexpr uint64_t LAST_SHOWN_LINE = 436;  // then 12 lines front porch
 
 struct FramePos {
     uint64_t start, length, dot;
 };
 
-FramePos frame_pos(uint64_t t) {
-    uint64_t n = frame_at_ns(t);
-    uint64_t start = retrace_start_ns(n);
-    uint64_t length = retrace_start_ns(n + 1) - start;
-    return {start, length, (t - start) * DOTS / length};
+FramePos frame_pos(FrameCache& c, uint64_t t) {
+    if (t < c.start || t >= c.end) {
+        uint64_t n = frame_at_ns(t);
+        c.start = retrace_start_ns(n);
+        c.end = retrace_start_ns(n + 1);
+    }
+    uint64_t length = c.end - c.start;
+    return {c.start, length, (t - c.start) * DOTS / length};
 }
 
 // The first nanosecond at which the frame has reached dot k.
@@ -68,17 +71,19 @@ constexpr ModeRegisters MODE_3 = {
 
 // The 16 text colours the mode set loads first.
 constexpr uint8_t TEXT_COLOURS[16][3] = {
-    {0, 0, 0},   {0, 0, 42},  {0, 42, 0},  {0, 42, 42},  {42, 0, 0},  {42, 0, 42},
-    {42, 21, 0}, {42, 42, 42}, {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
+    {0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},  {42, 0, 0},   {42, 0, 42},
+    {42, 21, 0},  {42, 42, 42}, {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
     {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63},
 };
 
 }  // namespace
 
-uint8_t Machine::input_status(uint64_t t) const { return status_at_dot(frame_pos(t).dot); }
+uint8_t Machine::input_status(uint64_t t) const {
+    return status_at_dot(frame_pos(impl_->frame, t).dot);
+}
 
 uint64_t Machine::next_status_edge(uint64_t t, bool ignore_bit0) const {
-    FramePos f = frame_pos(t);
+    FramePos f = frame_pos(impl_->frame, t);
     uint64_t line = f.dot / DOTS_PER_LINE, col = f.dot % DOTS_PER_LINE;
     uint64_t next = DOTS;
     if (line < RETRACE_LINES) {
@@ -87,8 +92,10 @@ uint64_t Machine::next_status_edge(uint64_t t, bool ignore_bit0) const {
         if (line < FIRST_SHOWN_LINE) {
             next = FIRST_SHOWN_LINE * DOTS_PER_LINE;
         } else if (line <= LAST_SHOWN_LINE) {
-            if (col < SHOWN_DOTS) next = line * DOTS_PER_LINE + SHOWN_DOTS;
-            else if (line < LAST_SHOWN_LINE) next = (line + 1) * DOTS_PER_LINE;
+            if (col < SHOWN_DOTS)
+                next = line * DOTS_PER_LINE + SHOWN_DOTS;
+            else if (line < LAST_SHOWN_LINE)
+                next = (line + 1) * DOTS_PER_LINE;
         }
     }
     return dot_time(f, next);
@@ -109,18 +116,34 @@ void Machine::latch_picture() {
                 uint32_t a = start + 80 * y + col;
                 if (dword) a *= 4;
                 a &= 0xFFFF;
-                for (uint32_t plane = 0; plane < 4; ++plane) *out++ = p[plane * 65536 + a];
+                out[0] = p[a];
+                out[1] = p[65536 + a];
+                out[2] = p[2 * 65536 + a];
+                out[3] = p[3 * 65536 + a];
+                out += 4;
             }
         }
     }
-    uint32_t rgba[256];
-    for (int c = 0; c < 256; ++c) {
-        auto wide = [&](int i) { return uint32_t((dac_[i] << 2) | (dac_[i] >> 4)); };
-        rgba[c] = (wide(3 * c) << 24) | (wide(3 * c + 1) << 16) | (wide(3 * c + 2) << 8) | 0xFF;
+    std::memcpy(shown_dac_, dac_, sizeof dac_);
+    shown_stale_ = true;
+}
+
+// The colours are looked up only when someone looks at the picture.
+const uint32_t* Machine::shown_picture() const {
+    if (shown_stale_) {
+        shown_stale_ = false;
+        uint32_t rgba[256];
+        for (int c = 0; c < 256; ++c) {
+            auto wide = [&](int i) {
+                return uint32_t((shown_dac_[i] << 2) | (shown_dac_[i] >> 4));
+            };
+            rgba[c] = (wide(3 * c) << 24) | (wide(3 * c + 1) << 16) | (wide(3 * c + 2) << 8) | 0xFF;
+        }
+        const uint8_t* idx = shown_idx_.data();
+        uint32_t* px = shown_.data();
+        for (int i = 0; i < 320 * 200; ++i) px[i] = rgba[idx[i]];
     }
-    const uint8_t* idx = shown_idx_.data();
-    uint32_t* px = shown_.data();
-    for (int i = 0; i < 320 * 200; ++i) px[i] = rgba[idx[i]];
+    return shown_.data();
 }
 
 void Machine::vram_write(uint16_t offset, uint8_t value) {
@@ -146,8 +169,12 @@ uint8_t Machine::vram_read(uint16_t offset) const {
     return planes_[(gc_[4] & 3) * 65536 + offset];
 }
 
-const uint8_t* Machine::plane(int p) const { return planes_.data() + (p & 3) * 65536; }
-uint8_t* Machine::plane_for_test(int p) { return planes_.data() + (p & 3) * 65536; }
+const uint8_t* Machine::plane(int p) const {
+    return planes_.data() + (p & 3) * 65536;
+}
+uint8_t* Machine::plane_for_test(int p) {
+    return planes_.data() + (p & 3) * 65536;
+}
 
 void Machine::set_mode_registers(uint8_t mode) {
     const ModeRegisters& r = mode == 0x13 ? MODE_13H : MODE_3;
@@ -166,7 +193,11 @@ void Machine::bios_set_video_mode(uint8_t mode) {
     note_activity();
     if (mode != 0x13) mode = 3;
     set_mode_registers(mode);
-    std::fill(planes_.begin(), planes_.end(), 0);
+    // The BIOS clears the mode's 64,000-byte window; chained, that is every
+    // fourth byte of each plane up to 63,996 (a planar program clears the rest).
+    if (mode == 0x13) {
+        for (uint32_t a = 0; a < 64000; ++a) planes_[(a & 3) * 65536 + (a & ~3u)] = 0;
+    }
     // The default palette: the text colours, then a grey ramp; the rest black.
     std::memset(dac_, 0, sizeof dac_);
     std::memcpy(dac_, TEXT_COLOURS, sizeof TEXT_COLOURS);

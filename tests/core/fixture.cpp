@@ -1,10 +1,10 @@
 #include "core/fixture.h"
 
 #include <fstream>
-#include <random>
 #include <stdexcept>
 
 #include "core/startup.h"
+#include "state/image.h"
 
 namespace fs = std::filesystem;
 
@@ -40,23 +40,14 @@ Bytes pack_delta(const Bytes& picture) {
     return pack_plain(differences);
 }
 
+Bytes builtin_image_bytes() {
+    const auto* image = reinterpret_cast<const uint8_t*>(&builtin_game_state());
+    return Bytes(image, image + SAVE_STATE_SIZE);
+}
+
 void put_word(Bytes& out, uint16_t word) {
     out.push_back(uint8_t(word));
     out.push_back(uint8_t(word >> 8));
-}
-
-TempDir::TempDir() {
-    std::random_device rd;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        path = fs::temp_directory_path() / ("sealanes-core-" + std::to_string(rd()));
-        if (fs::create_directory(path)) return;
-    }
-    throw std::runtime_error("no temporary directory");
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
 }
 
 void write_file(const fs::path& path, const Bytes& bytes) {
@@ -120,7 +111,7 @@ void write_resident_files(const fs::path& dir) {
     put_word(einri, 2);
     einri.insert(einri.end(), furnishing.begin(), furnishing.end());
     write_file(dir / "EINRI.PAC", einri);
-    const std::string texts = "first#\nsecond#\n#";
+    const std::string texts = "first#\nsecond##";
     write_file(dir / "VESK.Txt", Bytes(texts.begin(), texts.end()));
     write_file(dir / "ZEICH.PAC", block_table({pack_plain(pattern(300, 1)), pack_plain(pattern(400, 2)),
                                               pack_plain(pattern(500, 3))}));

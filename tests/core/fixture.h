@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/rig.h"
+#include "support/temp_dir.h"
 
 using Bytes = std::vector<uint8_t>;
 
@@ -17,17 +18,11 @@ using Bytes = std::vector<uint8_t>;
 Bytes pack_plain(const Bytes& values);
 Bytes pack_delta(const Bytes& picture);
 
+// The built-in game-state image, as "DEF.PAC" must hold it.
+Bytes builtin_image_bytes();
+
 // A 16-bit little-endian word appended to `out`.
 void put_word(Bytes& out, uint16_t word);
-
-// A directory under the system's temporary directory, removed at the end.
-struct TempDir {
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    std::filesystem::path path;
-};
 
 void write_file(const std::filesystem::path& path, const Bytes& bytes);
 Bytes read_file(const std::filesystem::path& path);
@@ -37,7 +32,7 @@ Bytes read_file(const std::filesystem::path& path);
 Bytes fixture_palette();
 
 // Writes every file start-up reads into `data_dir` (GR_VESK): small but well
-// formed. The text file holds "first#\nsecond#\n#".
+// formed. The text file holds "first#\nsecond##".
 void write_resident_files(const std::filesystem::path& data_dir);
 
 // A rig whose program lies beside <temp>/GR_VESK, with the data path set up.
@@ -47,14 +42,22 @@ struct DataRig {
     std::filesystem::path data_dir;
     Rig rig;
     Game& g = rig.g;
-    // Runs `f`, expecting it to end the program; returns the exit code.
     template <typename F>
-    int exit_code_of(F f) {
-        try {
-            f();
-        } catch (const platform::ProgramExit& e) {
-            return e.code;
-        }
-        return -1;
-    }
+    int exit_code_of(F f);
 };
+
+// Runs `f`, expecting it to end the program; returns the exit code (-1 when it returned).
+template <typename F>
+int exit_code_of(F f) {
+    try {
+        f();
+    } catch (const platform::ProgramExit& e) {
+        return e.code;
+    }
+    return -1;
+}
+
+template <typename F>
+int DataRig::exit_code_of(F f) {
+    return ::exit_code_of(f);
+}

@@ -60,13 +60,7 @@ TEST(DataDirectory, ABlockWithoutTheProgramPathEndsTheProgram) {
         Rig rig;
         rig.machine->set_environment_block(block);
         testing::internal::CaptureStderr();
-        int code = -1;
-        try {
-            locate_data_directory(rig.g);
-        } catch (const platform::ProgramExit& e) {
-            code = e.code;
-        }
-        EXPECT_EQ(code, 1);
+        EXPECT_EQ(exit_code_of([&] { locate_data_directory(rig.g); }), 1);
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     }
@@ -163,9 +157,9 @@ TEST(HauIndex, StopsAtTheEndRecordTheLimitAndTheEndOfTheData) {
 TEST(DefaultState, DefPacHoldsTheBuiltInImageAfterEveryStart) {
     DataRig r;
     write_file(r.data_dir / "DEF.PAC", Bytes(20000, 0x99));
-    const auto image = builtin_state_image(r.g);
-    const Bytes expected(image.begin(), image.end());
+    const Bytes expected = builtin_image_bytes();
     ASSERT_EQ(expected.size(), 14460u);
+    ASSERT_EQ(std::string(expected.begin(), expected.begin() + 8), "GAMEVESK");
     write_default_state(r.g);
     EXPECT_EQ(read_file(r.data_dir / "DEF.PAC"), expected);
     DataRig again;

@@ -1,9 +1,10 @@
 // The runner's script lines as the headless host schedules them.
+#include "hosts/headless_script.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "hosts/headless_script.h"
 #include "support/rig.h"
 #include "support/temp_dir.h"
 
@@ -24,9 +25,10 @@ bool load(Rig& r, const std::string& text, std::string* error = nullptr) {
 
 TEST(HeadlessScript, BadLinesNameTheirLine) {
     const char* bad[] = {
-        "at x key f1",   "at 1 key f11",     "at 1 key",        "at 1 click 320 5",
-        "at 1 click 5",  "at 1 move 1 2 right", "at 1 shot",    "at 1 quit now",
-        "in 1 quit",     "at 1 fly",          "at -1 quit",      "at 1 type \x01",
+        "at x key f1",      "at 1 key f11",  "at 1 key",
+        "at 1 click 320 5", "at 1 click 5",  "at 1 move 1 2 right",
+        "at 1 shot",        "at 1 quit now", "in 1 quit",
+        "at 1 fly",         "at -1 quit",    "at 1 type \x01",
     };
     for (const char* line : bad) {
         Rig r;
@@ -38,8 +40,9 @@ TEST(HeadlessScript, BadLinesNameTheirLine) {
 
 TEST(HeadlessScript, KeysTypingAndClicksArriveAtTheirFrames) {
     Rig r;
-    ASSERT_TRUE(load(r, "at 3 key F1\nat 3 key shift+a\n  at 4 type Hi #1\nat 5 key #\n"
-                        "at 6 click 100 50 right\nat 20 move 7 8\nat 30 quit\n"));
+    ASSERT_TRUE(load(r,
+                     "at 3 key F1\nat 3 key shift+a\n  at 4 type Hi #1\nat 5 key #\n"
+                     "at 6 click 100 50 right\nat 20 move 7 8\nat 30 quit\n"));
     EXPECT_EQ(r.m.bios_read_key(), keys::F1);
     EXPECT_EQ(r.m.frame_number(), 3u);
     EXPECT_EQ(r.m.bios_read_key(), 0x1E41);

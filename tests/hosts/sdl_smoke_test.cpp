@@ -4,6 +4,7 @@
 #include "support/child.h"
 
 TEST(SdlProgram, StartsAndEndsOnQuit) {
+    if (!sample_data_built()) GTEST_SKIP() << "no sample data in " SEALANES_BUILD_DIR;
     Child child(std::string(SEALANES_BUILD_DIR) + "/sealanes", {},
                 {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
     ASSERT_GT(child.pid, 0);

@@ -12,6 +12,7 @@ using platform::OplSynth;
 namespace {
 
 constexpr uint64_t MS = 1'000'000;
+constexpr double FULL = 8192;  // the peak of one operator at full level
 
 // Operator register offsets of channel c: modulator, carrier.
 int mod_off(int c) { return (c % 3) + 8 * (c / 3); }
@@ -74,7 +75,7 @@ TEST(OplSynth, HeldNotePitchFollowsFnumberAndBlock) {
         double want = audio::note_frequency(k.fnum, k.block);
         double got = audio::measured_frequency(out, out.size() / 10, out.size(), k.rate);
         EXPECT_NEAR(got, want, want * 0.01) << "fnum " << k.fnum << " block " << k.block;
-        EXPECT_GT(audio::peak(out, 0, out.size()), 3000);
+        EXPECT_GT(audio::peak(out, 0, out.size()), 0.9 * FULL);
     }
 }
 
@@ -111,7 +112,7 @@ TEST(OplSynth, LevelsAttenuate) {
         set_voice(s, 0, v);
         key_on(s, 0, 0x200, 4);
         auto out = render(s, 500 * MS, OPL_SAMPLE_RATE);
-        double want = 4096.0 * std::pow(10.0, -k.db / 20.0);
+        double want = FULL * std::pow(10.0, -k.db / 20.0);
         double got = audio::peak(out, out.size() / 2, out.size());
         EXPECT_NEAR(got, want, want * 0.06) << "40h " << int(k.car_40);
     }
@@ -134,7 +135,7 @@ TEST(OplSynth, KeyScaleLevelPerOctave) {
         double drop = 20 * std::log10(peak_of(reg, 0x200, 3) / peak_of(reg, 0x200, 4));
         EXPECT_NEAR(drop, db, 0.5) << "40h " << int(reg);
     }
-    EXPECT_GT(peak_of(0xC0, 0x030, 0), 4000);
+    EXPECT_GT(peak_of(0xC0, 0x030, 0), 0.97 * FULL);
 }
 
 // Attack and release take their time; a key-off ends the note.
@@ -153,7 +154,7 @@ TEST(OplSynth, EnvelopeAttackAndRelease) {
     int full = audio::peak(out, 2 * sec + sec / 2, 3 * sec);
     EXPECT_LT(early, mid);
     EXPECT_LT(mid, full);
-    EXPECT_GT(full, 3800);
+    EXPECT_GT(full, 0.95 * FULL);
     int releasing = audio::peak(out, 3 * sec + sec / 4, 3 * sec + sec / 2);
     EXPECT_GT(releasing, 10);
     EXPECT_LT(releasing, full);
@@ -171,8 +172,26 @@ TEST(OplSynth, PercussiveEnvelopeDiesWithKeyDown) {
     set_voice(s, 0, v);
     key_on(s, 0, 0x200, 4);
     auto out = render(s, 3000 * MS, OPL_SAMPLE_RATE);
-    EXPECT_GT(audio::peak(out, 0, 500), 3000);
+    EXPECT_GT(audio::peak(out, 0, 500), 0.75 * FULL);
     EXPECT_EQ(audio::peak(out, 2 * OPL_SAMPLE_RATE, out.size()), 0);
+}
+
+// Key scale rate (20h bit 4) speeds the envelope up for higher notes: the
+// same decay ends sooner in block 7 with it than without it.
+TEST(OplSynth, KeyScaleRateSpeedsUpHighNotes) {
+    auto level_after = [](uint8_t car_20, int block) {
+        OplSynth s;
+        Voice v;
+        v.car_20 = car_20;
+        v.car_60 = 0xF3;  // decay rate 3 towards sustain level 15
+        v.car_80 = 0xF0;
+        set_voice(s, 0, v);
+        key_on(s, 0, 0x200, block);
+        auto out = render(s, 700 * MS, OPL_SAMPLE_RATE);
+        return audio::peak(out, out.size() - 2000, out.size());
+    };
+    EXPECT_LT(level_after(0x31, 7), level_after(0x21, 7) / 4);
+    EXPECT_NEAR(level_after(0x31, 0), level_after(0x21, 0), level_after(0x21, 0) / 5);
 }
 
 // Writes take effect at the sample of their time, not at the render call.
@@ -240,8 +259,8 @@ TEST(OplSynth, ConnectionAndModulation) {
         key_on(s, 0, 0x200, 4);
         return render(s, 200 * MS, OPL_SAMPLE_RATE);
     };
-    EXPECT_LT(audio::peak(render_voice(0x00, 0x00), 0, 20000), 40);  // FM: only the carrier sounds
-    EXPECT_GT(audio::peak(render_voice(0x01, 0x00), 0, 20000), 3000);
+    EXPECT_LT(audio::peak(render_voice(0x00, 0x00), 0, 20000), FULL / 100);  // FM: only the carrier sounds
+    EXPECT_GT(audio::peak(render_voice(0x01, 0x00), 0, 20000), 0.9 * FULL);
 
     // A modulator at full level on a full carrier moves the zero crossings.
     OplSynth s;

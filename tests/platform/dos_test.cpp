@@ -27,6 +27,7 @@ TEST(Dos, EnvironmentBlockEndsWithTheProgramPath) {
     EXPECT_EQ(env[i + 2] | env[i + 3] << 8, 1);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&env[i + 4])), "C:\\GAMES\\X.EXE");
     EXPECT_EQ(env.back(), 0);
+    EXPECT_EQ(r.m.environment_block().data(), env.data());  // asked again, still the same
 }
 
 TEST(Dos, DataDirectoryGivesTheProgramPathBesideIt) {

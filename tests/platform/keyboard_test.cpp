@@ -11,12 +11,15 @@ TEST(Keyboard, KeyWords) {
         bool shift;
         uint16_t word;
     } cases[] = {
-        {Key::F1, false, 0x3B00},     {Key::F10, false, 0x4400},   {Key::F1, true, 0x5400},
-        {Key::Tab, false, 0x0F09},    {Key::Enter, false, 0x1C0D}, {Key::A, false, 0x1E61},
-        {Key::A, true, 0x1E41},       {Key::S, false, 0x1F73},     {Key::Z, false, 0x2C7A},
-        {Key::Digit1, false, 0x0231}, {Key::Digit0, false, 0x0B30}, {Key::Digit3, true, 0x0423},
-        {Key::Hash, false, 0x0423},   {Key::Space, false, 0x3920}, {Key::Escape, false, 0x011B},
-        {Key::Backspace, false, 0x0E08}, {Key::Up, true, 0x4800},  {Key::PageDown, false, 0x5100},
+        {Key::F1, false, 0x3B00},     {Key::F10, false, 0x4400},
+        {Key::F1, true, 0x5400},      {Key::Tab, false, 0x0F09},
+        {Key::Enter, false, 0x1C0D},  {Key::A, false, 0x1E61},
+        {Key::A, true, 0x1E41},       {Key::S, false, 0x1F73},
+        {Key::Z, false, 0x2C7A},      {Key::Digit1, false, 0x0231},
+        {Key::Digit0, false, 0x0B30}, {Key::Digit3, true, 0x0423},
+        {Key::Hash, false, 0x0423},   {Key::Space, false, 0x3920},
+        {Key::Escape, false, 0x011B}, {Key::Backspace, false, 0x0E08},
+        {Key::Up, true, 0x4800},      {Key::PageDown, false, 0x5100},
         {Key::LeftShift, false, 0},
     };
     for (const Case& c : cases)

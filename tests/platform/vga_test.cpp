@@ -94,7 +94,8 @@ TEST(Vga, DacWriteIndexAutoIncrements) {
     r.m.out8(PORT_DAC_WRITE_INDEX, 10);
     for (uint8_t v : {1, 2, 3, 4, 5, 6, 0x7F}) r.m.out8(PORT_DAC_DATA, v);
     const uint8_t* dac = r.m.dac();
-    EXPECT_EQ(std::vector<uint8_t>(dac + 30, dac + 37), (std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 63}));
+    EXPECT_EQ(std::vector<uint8_t>(dac + 30, dac + 37),
+              (std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 63}));
     // Colour 255 wraps to colour 0.
     r.m.out8(PORT_DAC_WRITE_INDEX, 255);
     for (uint8_t v : {7, 8, 9, 10}) r.m.out8(PORT_DAC_DATA, v);
@@ -136,7 +137,7 @@ TEST(Vga, RetraceWaitIsCheapAndEndsAtTheRetrace) {
 TEST(Vga, StatusBitsFollowTheFrame) {
     Rig r;
     EXPECT_EQ(r.m.in8(PORT_INPUT_STATUS), 0x09);  // retrace, display off
-    r.m.idle_until(700'000);                       // after the retrace, top border
+    r.m.idle_until(700'000);                      // after the retrace, top border
     EXPECT_EQ(r.m.in8(PORT_INPUT_STATUS), 0x01);
     r.m.idle_until(5'000'000);  // in the picture: bit 0 only in the line blanking
     EXPECT_EQ(r.m.in8(PORT_INPUT_STATUS), 0x00);

@@ -14,7 +14,9 @@ using testing_decode::decode;
 
 namespace {
 
-uint16_t word(const Bytes& b, size_t at) { return uint16_t(b.at(at) | b.at(at + 1) << 8); }
+uint16_t word(const Bytes& b, size_t at) {
+    return uint16_t(b.at(at) | b.at(at + 1) << 8);
+}
 
 // A picture whose every pixel tells where it stands.
 Canvas numbered(int w, int h) {
@@ -46,7 +48,7 @@ TEST(Containers, BlockTableAndLengthBlockFrameTheirBlocks) {
     EXPECT_EQ(word(table, 2), 4 + 2 + blocks[0].size());
     EXPECT_EQ(table.size(), 4 + 2 + blocks[0].size() + 2 + blocks[1].size());
 
-    const Bytes lb = length_block(blocks[0]);
+    const Bytes lb = sampledata::length_block(blocks[0]);
     EXPECT_EQ(word(lb, 0), blocks[0].size());
     EXPECT_EQ(Bytes(lb.begin() + 2, lb.end()), blocks[0]);
 }
@@ -139,10 +141,10 @@ TEST(Containers, RefuseWhatTheirFormCannotHold) {
 
 TEST(Font, CharacterMapAndRecordLayout) {
     const std::vector<std::pair<uint8_t, int>> map = {
-        {'a', 1},  {'z', 26},  {'0', 27},  {'9', 36},  {'!', 37},  {'"', 38},  {'$', 39},
-        {',', 40}, {'.', 41},  {'-', 42},  {'?', 43},  {':', 44},  {'&', 45},  {0xE4, 46},
-        {0xF6, 47}, {0xFC, 48}, {'%', 49}, {'`', 50}, {'A', 0},   {' ', 0},   {'/', 0},
-        {'#', 0},  {'*', 0},   {'<', 0},   {0xC4, 0}};
+        {'a', 1},   {'z', 26},  {'0', 27}, {'9', 36}, {'!', 37}, {'"', 38}, {'$', 39},
+        {',', 40},  {'.', 41},  {'-', 42}, {'?', 43}, {':', 44}, {'&', 45}, {0xE4, 46},
+        {0xF6, 47}, {0xFC, 48}, {'%', 49}, {'`', 50}, {'A', 0},  {' ', 0},  {'/', 0},
+        {'#', 0},   {'*', 0},   {'<', 0},  {0xC4, 0}};
     for (const auto& [ch, record] : map) EXPECT_EQ(glyph_record(ch), record) << int(ch);
 
     Font font;

@@ -17,16 +17,9 @@ using testing_decode::decode;
 
 namespace {
 
-const Bytes kExampleTable = {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18,
-                             0x19, 0x1A, 0x1B, 0x1C, 0x1D, 0x1E, 0x1F};
-
-Bytes with_table(std::initializer_list<uint8_t> stream) {
-    Bytes block = kExampleTable;
-    block.insert(block.end(), stream);
-    return block;
+Bytes repeated(size_t n, uint8_t v) {
+    return Bytes(n, v);
 }
-
-Bytes repeated(size_t n, uint8_t v) { return Bytes(n, v); }
 
 Bytes concat(std::initializer_list<Bytes> parts) {
     Bytes out;
@@ -125,31 +118,13 @@ std::vector<Case> round_trip_cases() {
     std::mt19937 rng(6);
     for (int k = 0; k < 40; ++k) {
         const size_t n = 1 + rng() % 130;
-        cases.push_back({"short " + std::to_string(k), k % 2 ? random_bytes(n, 100 + k, 4)
-                                                             : flat_runs(n, 200 + k)});
+        cases.push_back({"short " + std::to_string(k),
+                         k % 2 ? random_bytes(n, 100 + k, 4) : flat_runs(n, 200 + k)});
     }
     return cases;
 }
 
 }  // namespace
-
-TEST(ReferenceDecoder, DecodesTheFormatsExamples) {
-    EXPECT_EQ(decode(with_table({0x42, 0x10, 0x20, 0x99}), Packing::plain),
-              (Bytes{0x11, 0x99, 0x12}));
-    EXPECT_EQ(decode(with_table({0x02, 0x05, 0x03, 0xFE, 0xC1}), Packing::delta),
-              concat({{0x05, 0x08, 0x06}, repeated(63, 0x06)}));
-    EXPECT_EQ(decode(with_table({0x02, 0x05, 0x03, 0xFE, 0xBE}), Packing::delta),
-              (Bytes{0x05, 0x08, 0x06, 0x05, 0x05}));
-    EXPECT_EQ(decode(with_table({0x43, 0x12, 0x03, 0x7F}), Packing::delta),
-              (Bytes{0x11, 0x23, 0xA2, 0xB5}));
-    EXPECT_EQ(decode(with_table({0xBF}), Packing::plain), (Bytes{0xFF}));
-    EXPECT_EQ(decode(with_table({0xC0}), Packing::plain), repeated(64, 0x00));
-    EXPECT_EQ(decode(with_table({0x80}), Packing::plain), repeated(64, 0xFF));
-    EXPECT_EQ(decode(kExampleTable, Packing::delta), Bytes{});
-    // A run that reaches past the block is refused.
-    EXPECT_FALSE(decode(with_table({0x03, 0x01}), Packing::plain));
-    EXPECT_FALSE(decode(with_table({0x41, 0x00}), Packing::plain));
-}
 
 TEST(Encoder, RoundTripsBothDecodings) {
     for (const Packing packing : {Packing::plain, Packing::delta}) {

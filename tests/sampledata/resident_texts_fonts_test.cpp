@@ -49,7 +49,7 @@ TEST(FontFile, ThreeFontsOf51GlyphsWithInkInsideTheAdvance) {
     const Bytes& file = generated().file("ZEICH.PAC");
     for (size_t f = 0; f < 3; ++f) {
         SCOPED_TRACE(f);
-        const auto block = testing_generated::block_table_entry(file, f);
+        const auto block = ::block_table_entry(file, unsigned(f));
         ASSERT_TRUE(block);
         const auto font = testing_decode::decode(*block, Packing::plain);
         ASSERT_TRUE(font);
@@ -86,7 +86,8 @@ TEST(TextFile, IndexesTo1101TextsAllWellFormed) {
     ASSERT_EQ(offsets.size(), 1101u);
     std::vector<std::string> texts;
     for (size_t k = 0; k < offsets.size(); ++k) {
-        const size_t end = std::find(file.begin() + long(offsets[k]), file.end(), '#') - file.begin();
+        const size_t end =
+            std::find(file.begin() + long(offsets[k]), file.end(), '#') - file.begin();
         texts.emplace_back(file.begin() + long(offsets[k]), file.begin() + long(end));
         // One separator after each '#', a second '#' after the last.
         ASSERT_LT(end + 1, file.size());

@@ -60,15 +60,15 @@ TEST(TextTable, FindsWhatTheTextDrawersWouldStumbleOver) {
 }
 
 TEST(TextTable, ReadsWordingSources) {
-    const TextList texts = parse_text_source(
-        "# a comment\n\n0x1 gr\xC3\xBCn\n0x12d buy \n0x2\n0x3 a/b*M\r\n", "test");
+    const TextList texts =
+        parse_text_source("# a comment\n\n0x1 gr\xC3\xBCn\n0x12d buy \n0x2\n0x3 a/b*M\r\n", "test");
     ASSERT_EQ(texts.size(), 4u);
     EXPECT_EQ(texts.at(1), "gr\xFCn");
     EXPECT_EQ(texts.at(0x12D), "buy ");  // trailing space kept
     EXPECT_EQ(texts.at(2), "");
     EXPECT_EQ(texts.at(3), "a/b*M");
 
-    for (const char* bad : {"0x1 a\n0x1 b\n", "12 a\n", "0x0 a\n", "0xg a\n", "0x1 \xC3\x84\n",
-                            "0x10000 a\n"})
+    for (const char* bad :
+         {"0x1 a\n0x1 b\n", "12 a\n", "0x0 a\n", "0xg a\n", "0x1 \xC3\x84\n", "0x10000 a\n"})
         EXPECT_THROW(parse_text_source(bad, "test"), std::runtime_error) << bad;
 }

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "support/build_speed.h"
 
 extern char** environ;
 
@@ -78,14 +81,14 @@ struct Child {
     }
 };
 
+// The build writes the sample data beside the programs; until a build has
+// written any, the whole-program tests have nothing to run on.
+inline bool sample_data_built() {
+    struct stat st;
+    return stat(SEALANES_BUILD_DIR "/GR_VESK", &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 inline double cpu_seconds(const rusage& ru) {
     return double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
            double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
 }
-
-// Sanitizer builds run several times slower.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr double SLOWDOWN = 6.0;
-#else
-constexpr double SLOWDOWN = 1.0;
-#endif

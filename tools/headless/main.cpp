@@ -24,8 +24,9 @@
 #include "core/program.h"
 #include "game.h"
 #include "hosts/headless_host.h"
-#include "platform/machine.h"
 #include "hosts/headless_script.h"
+#include "platform/machine.h"
+#include "platform/opl_synth.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
     int code = 0;
     {
         platform::Machine machine(host);
+        if (!wav_path.empty()) machine.opl().attach_synth(platform::make_opl_synth());
         auto game = std::make_unique<Game>(machine);
         try {
             run_program(*game);

@@ -58,7 +58,9 @@ void Canvas::line(int x0, int y0, int x1, int y1, uint8_t colour) {
     }
 }
 
-void Canvas::disc(int cx, int cy, int radius, uint8_t colour) { ellipse(cx, cy, radius, radius, colour); }
+void Canvas::disc(int cx, int cy, int radius, uint8_t colour) {
+    ellipse(cx, cy, radius, radius, colour);
+}
 
 void Canvas::ellipse(int cx, int cy, int rx, int ry, uint8_t colour) {
     if (rx < 0 || ry < 0) return;

@@ -11,7 +11,6 @@
 
 namespace sampledata {
 
-struct Glyph;
 struct Font;
 
 struct Point {
@@ -19,7 +18,7 @@ struct Point {
 };
 
 class Canvas {
-public:
+  public:
     Canvas(int width, int height, uint8_t colour = 0);
 
     int width() const { return width_; }
@@ -52,7 +51,7 @@ public:
     int text_centred(int centre_x, int y, std::string_view s, const Font& font, uint8_t body,
                      uint8_t outline);
 
-private:
+  private:
     int width_, height_;
     Bytes pixels_;
 };

@@ -30,8 +30,8 @@ constexpr uint8_t DARK_MAGENTA = 0x05;
 constexpr uint8_t BROWN = 0x06;
 constexpr uint8_t LIGHT_GREY = 0x07;
 constexpr uint8_t DARK_GREY = 0x08;
-constexpr uint8_t BLUE = 0x09;         // the news underline; dark text on pages
-constexpr uint8_t INK_GREEN = 0x0A;    // chart lines; dark text on pages
+constexpr uint8_t BLUE = 0x09;       // the news underline; dark text on pages
+constexpr uint8_t INK_GREEN = 0x0A;  // chart lines; dark text on pages
 constexpr uint8_t LIGHT_CYAN = 0x0B;
 constexpr uint8_t LIGHT_RED = 0x0C;
 constexpr uint8_t LIGHT_MAGENTA = 0x0D;
@@ -47,8 +47,8 @@ constexpr uint8_t CREAM = 0x16;
 constexpr uint8_t PALE_GREY = 0x18;
 constexpr uint8_t PLACE_MAGENTA = 0x1A;
 constexpr uint8_t PLACE_SKY = 0x1B;
-constexpr uint8_t ROW_TEXT = 0x1C;        // white: selectable rows, place 11
-constexpr uint8_t PRESSED_TEXT = 0x1D;    // yellow: pressed labels on the map, first place
+constexpr uint8_t ROW_TEXT = 0x1C;      // white: selectable rows, place 11
+constexpr uint8_t PRESSED_TEXT = 0x1D;  // yellow: pressed labels on the map, first place
 constexpr uint8_t LIGHT_GREEN = 0x1E;
 constexpr uint8_t CYAN = 0x1F;
 constexpr uint8_t DEEP_RED = 0x20;        // outline of rows and pressed labels; short bars
@@ -57,18 +57,18 @@ constexpr uint8_t GREY_RAMP = 0x22;       // 22h-26h, dark to light
 constexpr uint8_t OFFICE_PRESSED = 0x27;  // pressed labels of the business screens
 constexpr uint8_t MESSAGE_TEXT = 0x2C;    // the speakers' lines on the map and in the office
 constexpr uint8_t BAR_GREEN = 0x30;
-constexpr uint8_t FONT_BODY_RAW = 0x32;   // font body as the plain text drawer shows it
+constexpr uint8_t FONT_BODY_RAW = 0x32;  // font body as the plain text drawer shows it
 constexpr uint8_t BAR_AMBER = 0x37;
 constexpr uint8_t PLACE_PINK = 0x38;
-constexpr uint8_t INFO_TEXT = 0x39;       // the port information view
-constexpr uint8_t SKIN_RAMP = 0x3A;       // 3Ah-3Fh, dark to light
+constexpr uint8_t INFO_TEXT = 0x39;  // the port information view
+constexpr uint8_t SKIN_RAMP = 0x3A;  // 3Ah-3Fh, dark to light
 
 // 40h-7Fh: panels, pages and more text colours.
-constexpr uint8_t MARKET_PANEL = 0x43;    // parchment behind the market rows
-constexpr uint8_t OPTIONS_BOX = 0x47;     // dark wood boxes of the options screen
-constexpr uint8_t OUTLINE = 0x4A;         // the outline of nearly every text
+constexpr uint8_t MARKET_PANEL = 0x43;  // parchment behind the market rows
+constexpr uint8_t OPTIONS_BOX = 0x47;   // dark wood boxes of the options screen
+constexpr uint8_t OUTLINE = 0x4A;       // the outline of nearly every text
 constexpr uint8_t OUTLINE_BROWN = 0x4B;
-constexpr uint8_t PAGE = 0x60;            // the paper of catalogue and book pages
+constexpr uint8_t PAGE = 0x60;  // the paper of catalogue and book pages
 constexpr uint8_t CLERK_BLUE = 0x62;
 constexpr uint8_t CLERK_GREEN = 0x7C;
 
@@ -102,7 +102,7 @@ constexpr uint8_t HULL = 0xA1;
 constexpr uint8_t HULL_DARK = 0xA2;
 constexpr uint8_t FLAG_RED = 0xA3;
 constexpr uint8_t FLAG_DARK = 0xA4;
-constexpr uint8_t SEA_STILL = 0xA5;       // water that does not move (pictures, icons)
+constexpr uint8_t SEA_STILL = 0xA5;  // water that does not move (pictures, icons)
 constexpr uint8_t SEA_STILL_LIGHT = 0xA6;
 constexpr uint8_t SEA_STILL_DARK = 0xA7;
 
@@ -131,7 +131,7 @@ constexpr uint8_t CLOTH_BLUE = 0xC0;
 constexpr uint8_t METAL = 0xC1;
 constexpr uint8_t METAL_LIGHT = 0xC2;
 constexpr uint8_t PLANT = 0xC3;
-constexpr uint8_t START_OUTLINE = 0xC4;   // outline of the start menu's texts
+constexpr uint8_t START_OUTLINE = 0xC4;  // outline of the start menu's texts
 constexpr uint8_t SKIN = 0xC5;
 constexpr uint8_t SKIN_SHADE = 0xC6;
 constexpr uint8_t HAIR = 0xC7;
@@ -147,7 +147,7 @@ constexpr uint8_t STONE = 0xCF;
 // D0h-FDh: spare ramps for later pictures (see the table).
 constexpr uint8_t SPARE_RAMPS = 0xD0;
 
-constexpr uint8_t FADED_WHITE = 0xFE;     // the one colour above 63 the intro fades
+constexpr uint8_t FADED_WHITE = 0xFE;  // the one colour above 63 the intro fades
 constexpr uint8_t BRIGHT_WHITE = 0xFF;
 
 // The fixed body colour of the map status font.

@@ -15,7 +15,9 @@ void DataDir::add(const std::string& path, Bytes contents, size_t limit) {
     if (slash != std::string::npos) add_directory(path.substr(0, slash));
 }
 
-void DataDir::add_directory(const std::string& path) { directories_.insert(path); }
+void DataDir::add_directory(const std::string& path) {
+    directories_.insert(path);
+}
 
 const Bytes& DataDir::file(const std::string& path) const {
     const auto it = files_.find(path);

@@ -13,7 +13,7 @@
 namespace sampledata {
 
 class DataDir {
-public:
+  public:
     // Adds a file; refuses a second file of the same name and, when `limit`
     // is given, a file larger than the area the game loads it into.
     void add(const std::string& path, Bytes contents, size_t limit = 65535);
@@ -27,7 +27,7 @@ public:
     // Writes everything under root/GR_VESK/, replacing files of the same name.
     void save(const std::filesystem::path& root) const;
 
-private:
+  private:
     std::map<std::string, Bytes> files_;
     std::set<std::string> directories_;
 };

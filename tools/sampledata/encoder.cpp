@@ -74,7 +74,7 @@ struct Plan {
 // (the planner walks the block from its end); each index enters once. Of
 // equal keys the highest index wins: the longer run.
 class WindowMin {
-public:
+  public:
     explicit WindowMin(size_t capacity) { q_.reserve(capacity); }
     template <class Key>
     void add(uint32_t j, Key key) {
@@ -87,7 +87,7 @@ public:
     bool empty() const { return q_.size() == head_; }
     uint32_t front() const { return q_[head_]; }
 
-private:
+  private:
     std::vector<uint32_t> q_;
     size_t head_ = 0;
 };
@@ -146,8 +146,8 @@ Plan plan_stream(const Symbols& sym, const Table& table) {
         for (WindowMin* w : {&nibble_even, &nibble_odd}) {
             if (w->empty()) continue;
             const uint32_t end = w->front();
-            const uint32_t twice = 2 + nibble_key(end) + ((end - i) & 1) - uint32_t(i) -
-                                   2 * escapes[i];
+            const uint32_t twice =
+                2 + nibble_key(end) + ((end - i) & 1) - uint32_t(i) - 2 * escapes[i];
             consider(twice / 2, NIBBLE, end);
         }
         consider(1 + literal_key(literal.front()) - uint32_t(i), LITERAL, literal.front());
@@ -201,26 +201,26 @@ Bytes emit(const Symbols& sym, const Table& table, const Plan& plan) {
     for (const Step& step : plan.steps) {
         const size_t count = step.count;
         switch (step.kind) {
-        case LITERAL:
-            out.push_back(uint8_t(count - 1));
-            out.insert(out.end(), sym.s.begin() + long(i), sym.s.begin() + long(i + count));
-            break;
-        case NIBBLE:
-            out.push_back(uint8_t(0x40 | (count - 1)));
-            for (size_t k = 0; k < count; k += 2) {
-                const uint8_t high = code[sym.s[i + k]];
-                const uint8_t low = k + 1 < count ? code[sym.s[i + k + 1]] : 0;
-                out.push_back(uint8_t(high << 4 | low));
-            }
-            for (size_t k = 0; k < count; ++k)
-                if (code[sym.s[i + k]] == 0) out.push_back(sym.s[i + k]);
-            break;
-        case ZERO_FILL:
-            out.push_back(uint8_t(0x100 - count));
-            break;
-        case DOWN_FILL:
-            out.push_back(uint8_t(0xC0 - count));
-            break;
+            case LITERAL:
+                out.push_back(uint8_t(count - 1));
+                out.insert(out.end(), sym.s.begin() + long(i), sym.s.begin() + long(i + count));
+                break;
+            case NIBBLE:
+                out.push_back(uint8_t(0x40 | (count - 1)));
+                for (size_t k = 0; k < count; k += 2) {
+                    const uint8_t high = code[sym.s[i + k]];
+                    const uint8_t low = k + 1 < count ? code[sym.s[i + k + 1]] : 0;
+                    out.push_back(uint8_t(high << 4 | low));
+                }
+                for (size_t k = 0; k < count; ++k)
+                    if (code[sym.s[i + k]] == 0) out.push_back(sym.s[i + k]);
+                break;
+            case ZERO_FILL:
+                out.push_back(uint8_t(0x100 - count));
+                break;
+            case DOWN_FILL:
+                out.push_back(uint8_t(0xC0 - count));
+                break;
         }
         i += count;
     }

@@ -1,10 +1,10 @@
 // Our glyph shapes, 5 pixels wide at most and 8 rows high: rows 0-1 hold the
 // ascenders, rows 2-6 the small letters, row 7 the descenders (letters with
 // descenders sit one row higher). '#' is ink.
-#include "fonts.h"
-
 #include <stdexcept>
 #include <string_view>
+
+#include "fonts.h"
 
 namespace sampledata {
 
@@ -80,7 +80,8 @@ Ink place_shape(const Shape& s, int left, int top) {
         for (int x = 0; x < int(s.rows[y].size()); ++x)
             if (s.rows[y][size_t(x)] == '#') {
                 const int cx = left + x, cy = top + y;
-                if (cx >= GLYPH_WIDTH || cy >= GLYPH_HEIGHT) throw std::logic_error("glyph too big");
+                if (cx >= GLYPH_WIDTH || cy >= GLYPH_HEIGHT)
+                    throw std::logic_error("glyph too big");
                 ink[size_t(cy * GLYPH_WIDTH + cx)] = true;
             }
     return ink;
@@ -117,7 +118,8 @@ Glyph make_glyph(const Shape& s, bool outlined, uint8_t body) {
 
 Font make_font(bool outlined, uint8_t body) {
     Font f;
-    for (const Shape& s : kShapes) f.glyphs[size_t(glyph_record(s.ch))] = make_glyph(s, outlined, body);
+    for (const Shape& s : kShapes)
+        f.glyphs[size_t(glyph_record(s.ch))] = make_glyph(s, outlined, body);
     return f;
 }
 
@@ -137,6 +139,8 @@ const std::array<Font, 3>& game_fonts() {
     return fonts;
 }
 
-const Font& default_font() { return game_fonts()[1]; }
+const Font& default_font() {
+    return game_fonts()[1];
+}
 
 }  // namespace sampledata

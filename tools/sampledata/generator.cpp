@@ -14,13 +14,20 @@ constexpr std::array kGroups = {
     FileGroup{"palette", write_palette_file},
     FileGroup{"fonts", write_font_file},
     FileGroup{"texts", write_text_file},
+    FileGroup{"map", write_map_files},
+    FileGroup{"interface pictures", write_interface_pictures},
+    FileGroup{"markers", write_marker_file},
+    FileGroup{"office", write_office_files},
+    FileGroup{"songs", write_songs},
     FileGroup{"talking heads", write_head_files},
     FileGroup{"films", write_film_files},
 };
 
 }  // namespace
 
-std::span<const FileGroup> file_groups() { return kGroups; }
+std::span<const FileGroup> file_groups() {
+    return kGroups;
+}
 
 DataDir generate_data_dir() {
     DataDir dir;

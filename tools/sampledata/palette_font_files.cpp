@@ -7,7 +7,9 @@
 
 namespace sampledata {
 
-void write_palette_file(DataDir& dir) { dir.add("COL.TAB", base_palette(palette_plan()), 800); }
+void write_palette_file(DataDir& dir) {
+    dir.add("COL.TAB", base_palette(palette_plan()), 800);
+}
 
 // Three plain blocks in a block table; the game unpacks them at start-up.
 void write_font_file(DataDir& dir) {

@@ -22,10 +22,15 @@ constexpr Room kRewritten[] = {
     {0x399, 0x39C, 22, "bidder labels"},
 };
 
-std::string placeholder(uint16_t number) {
+std::string hex(unsigned number) {
     char buf[16];
-    std::snprintf(buf, sizeof buf, "text %x", unsigned(number));
+    std::snprintf(buf, sizeof buf, "%x", number);
     return buf;
+}
+
+// What a text no source words says: its own number.
+std::string placeholder(uint16_t number) {
+    return "text " + hex(number);
 }
 
 }  // namespace
@@ -40,12 +45,9 @@ std::vector<std::string> game_texts() {
     std::vector<bool> given(HIGHEST_TEXT + 1, false);
     for (const TextSource& source : text_sources()) {
         for (auto& [number, text] : parse_text_source(source.wording, source.name)) {
-            if (number > HIGHEST_TEXT)
-                throw std::runtime_error(std::string(source.name) + ": text " +
-                                         placeholder(number).substr(5) + " beyond the last");
-            if (given[number])
-                throw std::runtime_error(std::string(source.name) + ": text " +
-                                         placeholder(number).substr(5) + " given elsewhere too");
+            const std::string where = std::string(source.name) + ": text " + hex(number);
+            if (number > HIGHEST_TEXT) throw std::runtime_error(where + " beyond the last");
+            if (given[number]) throw std::runtime_error(where + " given elsewhere too");
             given[number] = true;
             texts[number - 1] = text;
         }
@@ -56,7 +58,7 @@ std::vector<std::string> game_texts() {
     for (const Room& room : kRewritten)
         for (uint16_t n = room.first; n <= room.last; ++n)
             if (texts[n - 1].size() < room.length)
-                throw std::runtime_error(placeholder(n) + " is too short for the " + room.what);
+                throw std::runtime_error("text " + hex(n) + " is too short for the " + room.what);
     // The entry fields show their buffer and nothing else.
     if (texts[0x19D - 1] != "*J") throw std::runtime_error("text 19d must be *J");
     return texts;

@@ -16,7 +16,9 @@ std::string hex(size_t number) {
     return buf;
 }
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 int hex_digit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -58,8 +60,8 @@ Scan scan_text(const std::string& t) {
                 return fail("*H without a colour letter A to D");
             i += 3;
         } else if (is_digit(code)) {
-            if (i + 2 >= t.size() || !is_digit(t[i + 2])) return fail("*" + std::string(1, code) +
-                                                                       " without a second digit");
+            if (i + 2 >= t.size() || !is_digit(t[i + 2]))
+                return fail("*" + std::string(1, code) + " without a second digit");
             const size_t n = size_t(code - '0') * 10 + size_t(t[i + 2] - '0');
             if (n != 0) scan.inserted.push_back(n);
             i += 3;

@@ -1,0 +1,86 @@
+// The whole program on the headless host, on a small data directory.
+#include <gtest/gtest.h>
+
+#include "core/fixture.h"
+#include "core/program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProgramRun : testing::Test {
+    ProgramRun() : data_dir(temp.path / "GR_VESK") {
+        write_resident_files(data_dir);
+        rig.host.set_data_directory(data_dir.string());
+    }
+    // Runs the program to its end; returns the exit code and keeps stderr.
+    int run() {
+        testing::internal::CaptureStderr();
+        const int code = exit_code_of([&] { run_program(rig.g); });
+        err = testing::internal::GetCapturedStderr();
+        return code;
+    }
+    TempDir temp;
+    fs::path data_dir;
+    Rig rig;
+    Game& g = rig.g;
+    std::string err;
+};
+
+TEST_F(ProgramRun, StartsShowsABlackScreenAndRunsTheMainLoop) {
+    rig.host.quit_at(140);  // two seconds
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(err, "");
+
+    EXPECT_EQ(read_file(data_dir / "DEF.PAC"), builtin_image_bytes());
+    EXPECT_EQ(g.core.text_count, 2);
+    EXPECT_EQ(g.core.hau_picture_count, 2);
+    EXPECT_EQ(g.core.kon_length, read_file(data_dir / "KON.PAC").size());
+    EXPECT_EQ(g.music.sound_off, 0);  // the chip answers at 388h
+
+    // The tick ran while the main loop flipped frame after frame. (After the
+    // quit every machine call ends the program again: only its state is read.)
+    EXPECT_NE(g.core.old_timer_vector.segment, 0);
+    EXPECT_GE(rig.host.frames_seen(), 139u);
+    EXPECT_GE(g.core.idle_ticks, 33);  // 18.2 a second, hooked within the first frames
+    EXPECT_LE(g.core.idle_ticks, 37);
+    const Bytes palette = fixture_palette();
+    EXPECT_TRUE(std::equal(palette.begin(), palette.begin() + 168 * 3, rig.machine->dac()));
+    const uint8_t* shown = rig.machine->shown_indices();
+    EXPECT_EQ(std::count(shown, shown + 64000, 0), 64000);
+    EXPECT_EQ(rig.machine->shown_picture()[0] & 0xFFFFFF00u, 0u);
+}
+
+TEST_F(ProgramRun, TwoStartsLeaveDefPacAsTheBuiltInImage) {
+    write_file(data_dir / "DEF.PAC", Bytes(30000, 0x99));  // a longer file from elsewhere
+    rig.host.quit_at(20);
+    EXPECT_EQ(run(), 0);
+    Rig second;
+    second.host.set_data_directory(data_dir.string());
+    second.host.quit_at(20);
+    EXPECT_EQ(exit_code_of([&] { run_program(second.g); }), 0);
+    EXPECT_EQ(read_file(data_dir / "DEF.PAC"), builtin_image_bytes());
+}
+
+TEST_F(ProgramRun, AMissingResidentFileIsNamedAndEndsWithAFailure) {
+    fs::remove(data_dir / "KONTI.PAC");
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(err, "sealanes: GR_VESK/KONTI.PAC: missing or empty\n");
+    EXPECT_TRUE(fs::exists(data_dir / "DEF.PAC"));
+    EXPECT_NE(g.machine.dos_get_vector(8), g.core.timer_handler);
+    EXPECT_EQ(g.machine.video_mode(), 3);
+}
+
+TEST_F(ProgramRun, ABadEnvironmentBlockEndsBeforeAnythingIsWritten) {
+    Bytes block = {'A', '=', 'B', 0, 0};
+    put_word(block, 2);
+    const std::string path = (temp.path / "SEALANES.EXE").string();
+    block.insert(block.end(), path.begin(), path.end());
+    block.push_back(0);
+    rig.machine->set_environment_block(block);
+    EXPECT_EQ(run(), 1);
+    EXPECT_FALSE(fs::exists(data_dir / "DEF.PAC"));
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+}
+
+}  // namespace
