@@ -23,7 +23,7 @@ std::vector<uint8_t> shown(const platform::Machine& m) {
 }
 
 struct Films : ::testing::Test {
-    DataRig data{heads_and_films()};
+    DataRig data{toolkit_data()};
     Game& g = data.g;
     HeadlessHost& host = data.rig.host;
     platform::Machine& m = data.rig.m;
@@ -33,9 +33,6 @@ struct Films : ::testing::Test {
         install_texts(g, {{0x2B6, "aaaa"}, {0x2B7, "bbbbbbbbbbbbbbbbbbbbbbbb"}, {0x2C7, "bankrupt"}});
         set_planar_video_mode(g);
         hook_timer_tick(g);
-        // Not chained to the BIOS tick: the songs start, but their tick (1Ch),
-        // which is not under test here, does not run.
-        g.core.old_timer_vector = {};
         init_mouse(g);
     }
     void shoot_at(uint64_t frame) {

@@ -9,6 +9,8 @@
 
 #include "colours.h"
 #include "core/display.h"
+#include "core/files.h"
+#include "core/startup.h"
 #include "core/main_loop.h"
 #include "core/timer.h"
 #include "hosts/headless_host.h"
@@ -34,24 +36,6 @@ void keep_picture(const platform::Machine& m, const std::string& name) {
     const char* dir = std::getenv("SEALANES_PICTURES");
     if (dir == nullptr) return;
     EXPECT_TRUE(write_png(std::string(dir) + "/" + name, m));
-}
-
-std::vector<sampledata::Canvas> interface_pictures() {
-    std::vector<sampledata::Canvas> pictures;
-    for (int n = 0; n <= PICTURE_DOWN_ARROW; ++n) pictures.emplace_back(4, 1, BLACK);
-    sampledata::Canvas cursor(16, 24);
-    const sampledata::Point arrow[] = {{0, 0}, {10, 10}, {6, 10}, {9, 17}, {7, 18}, {4, 11}, {0, 15}};
-    cursor.polygon(arrow, WHITE);
-    pictures[0] = cursor;
-    for (int up = 0; up < 2; ++up) {
-        sampledata::Canvas a(16, 12, BUTTON_FACE);
-        a.frame(0, 0, 16, 12, BUTTON_SHADOW);
-        const sampledata::Point tip[] = {{8, up ? 2 : 10}, {13, up ? 9 : 3}, {3, up ? 9 : 3}};
-        a.polygon(tip, BRASS_LIGHT);
-        pictures[up ? PICTURE_UP_ARROW : PICTURE_DOWN_ARROW] = a;
-        pictures[up ? PICTURE_UP_PRESSED : PICTURE_DOWN_PRESSED] = a;
-    }
-    return pictures;
 }
 
 // A room with a man behind a counter whose mouth lies where speaker 16's is.
@@ -83,7 +67,7 @@ const MainLoopRoutines TALKING_SCREEN = {
 };
 
 struct Pictures : ::testing::Test {
-    DataRig data{heads_and_films()};
+    DataRig data{toolkit_data()};
     Game& g = data.g;
     platform::Machine& m = data.rig.m;
     std::array<HotspotEntry, MENU_ENTRIES + 1> table{};
@@ -93,9 +77,9 @@ struct Pictures : ::testing::Test {
         set_planar_video_mode(g);
         load_base_palette(g);
         hook_timer_tick(g);
-        g.core.old_timer_vector = {};  // the songs' tick is not under test
         init_mouse(g);
-        install_hau(g, interface_pictures());
+        g.core.hau_length = load_data_file(g, "HAU.PAC", g.core.hau_area.data(), g.core.hau_area.size());
+        index_hau_pictures(g);
         install_game_texts(g, {{0x259, "hire a crew"}, {0x25A, "buy a tip"}, {0x25B, "move money"},
                                {0x25C, "leave the tavern"}, {0x25D, "buy an office"},
                                {SAID, "ahoy, captain! what will it be?<DAGAJEDA"}});

@@ -8,7 +8,6 @@
 #include "fonts.h"
 #include "generator.h"
 #include "heads.h"
-#include "music/music_vars.h"
 #include "text_sources.h"
 #include "text_table.h"
 
@@ -77,13 +76,6 @@ bool draw_page_band_drawn(const Game& g, int x0, int x1, int y, int rows, uint8_
     return false;
 }
 
-sampledata::Bytes quiet_song() {
-    sampledata::Bytes song(PATTERNS_OFFSET + PATTERN_SIZE, 0);
-    std::fill_n(song.begin() + ORDER_LIST_OFFSET, ORDER_LIST_LENGTH, ORDER_END);
-    song[ORDER_LIST_OFFSET] = 0;
-    return song;
-}
-
 DataRig::DataRig(const sampledata::DataDir& files) {
     files.save(dir.path);
     rig.host.set_data_directory((dir.path / "GR_VESK").string());
@@ -91,13 +83,12 @@ DataRig::DataRig(const sampledata::DataDir& files) {
     install_fonts(g);
 }
 
-sampledata::DataDir heads_and_films() {
+sampledata::DataDir toolkit_data() {
     sampledata::DataDir d;
     sampledata::write_palette_file(d);
+    sampledata::write_interface_pictures(d);
+    sampledata::write_songs(d);
     sampledata::write_head_files(d);
     sampledata::write_film_files(d);
-    for (const char* song : {"SND/SND02.MVQ", "SND/SND03.MVQ", "SND/SND04.MVQ", "SND/SND05.MVQ",
-                             "SND/SND07.MVQ"})
-        d.add(song, quiet_song());
     return d;
 }

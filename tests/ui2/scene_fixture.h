@@ -34,9 +34,6 @@ void fill_pages(Game& g, uint8_t colour);
 // Whether a pixel of row band [y, y + rows) of the draw page differs from `ground`.
 bool draw_page_band_drawn(const Game& g, int x0, int x1, int y, int rows, uint8_t ground);
 
-// A song the music driver accepts: one silent pattern.
-sampledata::Bytes quiet_song();
-
 // A data directory for the rig: the files given, written under a fresh GR_VESK/.
 struct DataRig {
     Rig rig;
@@ -44,5 +41,5 @@ struct DataRig {
     TempDir dir;
     explicit DataRig(const sampledata::DataDir& files);
 };
-// The palette, talking heads and films of the sample data, with a song for each film song.
-sampledata::DataDir heads_and_films();
+// The sample data's palette, interface pictures, songs, talking heads and films.
+sampledata::DataDir toolkit_data();
