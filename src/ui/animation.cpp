@@ -50,10 +50,9 @@ void draw_animation_frame(Game& g, uint8_t frame, uint16_t position) {
     }
     const unsigned b = image->plane_row_bytes, rows = image->rows;
     const uint8_t* planes = image->planes.data();
-    draw_pixels_to_page(g, position % 320u, position / 320u, 4 * b, rows, false,
-                        [&](unsigned r, unsigned col) {
-                            return planes[(col % 4) * rows * b + r * b + col / 4];
-                        });
+    draw_pixels_to_page(
+        g, position % 320u, position / 320u, 4 * b, rows, false,
+        [&](unsigned r, unsigned col) { return planes[(col % 4) * rows * b + r * b + col / 4]; });
 }
 
 void play_slot(Game& g, AnimationSlot& slot) {

@@ -16,7 +16,9 @@ constexpr AnimationSequence seq(uint16_t x, uint16_t y, std::span<const uint8_t>
     return {screen_pos(x, y), frames, frame_delay};
 }
 
-constexpr uint16_t digits(const char (&d)[3]) { return uint16_t(uint8_t(d[0]) | uint8_t(d[1]) << 8); }
+constexpr uint16_t digits(const char (&d)[3]) {
+    return uint16_t(uint8_t(d[0]) | uint8_t(d[1]) << 8);
+}
 
 constexpr FilmText text(uint16_t number, uint16_t x, uint16_t y, uint16_t colours) {
     return {colours, screen_pos(x, y), number};
@@ -90,21 +92,25 @@ constexpr uint8_t AGENT_STILL[] = {6, END, 4};
 const std::array<NamedAnimationSlot, BUILTIN_SLOT_COUNT> BUILTIN_ANIMATION_SLOTS = {{
     {0x99A, make_animation_slot(0, 0, {seq(150, 54, BANK_PEN_A, 3), seq(150, 54, BANK_PEN_B, 3)})},
 
-    {0x5D6, make_animation_slot(0, 0, {seq(60, 100, RAID_CANDLE_A, 3), seq(60, 100, RAID_CANDLE_B, 4)})},
+    {0x5D6,
+     make_animation_slot(0, 0, {seq(60, 100, RAID_CANDLE_A, 3), seq(60, 100, RAID_CANDLE_B, 4)})},
     {0x5F2, make_animation_slot(0, 0, {seq(220, 40, RAID_CURTAIN, 5)})},
 
     {0x9C0, make_animation_slot(0, 0, {seq(180, 100, CREW_FIST, 4)})},
-    {0x9DE, make_animation_slot(0, 0, {seq(212, 92, CREW_HEAD_SHAKE, 5), seq(212, 92, CREW_HEAD_STILL, 10)})},
+    {0x9DE, make_animation_slot(
+                0, 0, {seq(212, 92, CREW_HEAD_SHAKE, 5), seq(212, 92, CREW_HEAD_STILL, 10)})},
     {0x9F6, make_animation_slot(0, 0, {seq(244, 100, CREW_ARM, 6)})},
     {0xA0E, make_animation_slot(0, 0, {seq(120, 96, CREW_PIPE, 4)})},
 
     {0xAE4, make_animation_slot(0, 0, {seq(40, 110, ASHORE_WALKER_A, 4)})},
     {0xAFC, make_animation_slot(0, 0, {seq(76, 114, ASHORE_WALKER_B, 5)})},
-    {0xB1E, make_animation_slot(0, 0, {seq(200, 70, ASHORE_GULL_FLAP, 4), seq(200, 70, ASHORE_GULL_GLIDE, 8)})},
+    {0xB1E, make_animation_slot(
+                0, 0, {seq(200, 70, ASHORE_GULL_FLAP, 4), seq(200, 70, ASHORE_GULL_GLIDE, 8)})},
     {0xB42, make_animation_slot(0, 0, {seq(120, 160, ASHORE_RIPPLE, 6)})},
 
-    {0xB5E, make_animation_slot(0, 2, {seq(128, 80, SINK_FIRST, 20), seq(128, 80, SINK_SECOND, 20),
-                                       seq(128, 80, SINK_GONE, 20)})},
+    {0xB5E, make_animation_slot(0, 2,
+                                {seq(128, 80, SINK_FIRST, 20), seq(128, 80, SINK_SECOND, 20),
+                                 seq(128, 80, SINK_GONE, 20)})},
     {0xB78, make_animation_slot(0, 0, {seq(148, 128, SINK_BUBBLES, 4)})},
     {0xB94, make_animation_slot(0, 0, {seq(32, 130, SINK_WAVES, 6)})},
     {0xBAA, make_animation_slot(0, 0, {seq(236, 124, SINK_LIFEBOAT, 8)})},
@@ -116,12 +122,15 @@ const std::array<NamedAnimationSlot, BUILTIN_SLOT_COUNT> BUILTIN_ANIMATION_SLOTS
     {0xD52, make_animation_slot(0, 0, {seq(136, 80, BROKE_SIGH, 8), seq(136, 80, BROKE_HEAD, 6)})},
 
     {0xA3E, make_animation_slot(0, 0, {seq(84, 40, PIRATE_FLAG, 3)})},
-    {0xA60, make_animation_slot(0, 0, {seq(40, 110, PIRATE_GUN_FIRE, 3), seq(40, 110, PIRATE_GUN_STILL, 6)})},
-    {0xAAE, make_animation_slot(90, 2, {seq(160, 80, PIRATE_BOARDING, 4), seq(160, 80, PIRATE_FIGHT, 5)})},
+    {0xA60, make_animation_slot(
+                0, 0, {seq(40, 110, PIRATE_GUN_FIRE, 3), seq(40, 110, PIRATE_GUN_STILL, 6)})},
+    {0xAAE,
+     make_animation_slot(90, 2, {seq(160, 80, PIRATE_BOARDING, 4), seq(160, 80, PIRATE_FIGHT, 5)})},
 
-    {0x1F8, make_animation_slot(0, 2, {seq(102, 81, STAMP_INKPAD, 1), seq(121, 81, STAMP_LIFT, 1),
-                                       seq(142, 83, STAMP_CARRY, 1), seq(159, 92, STAMP_DOWN, 1),
-                                       seq(159, 92, STAMP_REFUSED, 3)})},
+    {0x1F8, make_animation_slot(0, 2,
+                                {seq(102, 81, STAMP_INKPAD, 1), seq(121, 81, STAMP_LIFT, 1),
+                                 seq(142, 83, STAMP_CARRY, 1), seq(159, 92, STAMP_DOWN, 1),
+                                 seq(159, 92, STAMP_REFUSED, 3)})},
 
     {0x2A3, make_animation_slot(0, 0, {seq(252, 40, AGENT_CLOCK, 6)})},
     {0x2CD, make_animation_slot(0, 0, {seq(24, 60, AGENT_CRANE, 8)})},
@@ -129,34 +138,26 @@ const std::array<NamedAnimationSlot, BUILTIN_SLOT_COUNT> BUILTIN_ANIMATION_SLOTS
 }};
 
 // id, song, picture, animation bank, ticks, text 1, text 2, slots.
+// clang-format off
 const std::array<FilmDescriptor, BUILTIN_FILM_COUNT> BUILTIN_FILMS = {{
     {0x000, 4, digits("19"), digits("20"), 260, text(0x2C6, 160, 40, 0x0013), NO_TEXT, {0x5D6, 0x5F2}},
     {0x01A, 3, digits("18"), 0, 260, text(0x2C4, 160, 40, 0x0013), NO_TEXT, {}},
     {0x032, 3, digits("18"), 0, 260, text(0x2C5, 160, 40, 0x0013), NO_TEXT, {}},
-    {0x04A, 4, digits("05"), digits("06"), 180, text(0x2B6, 100, 40, 0x0007),
-     text(0x2B7, 100, 40, 0x0007), {0x9C0, 0x9DE, 0x9F6, 0xA0E}},
-    {0x068, 4, digits("05"), digits("06"), 180, text(0x2B3, 100, 40, 0x0007),
-     text(0x2B4, 100, 40, 0x0007), {0x9C0, 0x9DE, 0x9F6, 0xA0E}},
-    {0x086, 2, digits("12"), digits("13"), 180, text(0x2B8, 190, 40, 0x0007),
-     text(0x2B9, 160, 40, 0x0007), {0xAE4, 0xAFC, 0xB1E, 0xB42}},
-    {0x0A4, 2, digits("12"), digits("13"), 240, text(0x2BC, 190, 40, 0x0007),
-     text(0x2BD, 160, 40, 0x0007), {0xAE4, 0xAFC, 0xB1E, 0xB42}},
-    {0x0C2, 4, digits("05"), digits("06"), 180, text(0x2BA, 100, 40, 0x0007),
-     text(0x2BB, 100, 40, 0x0007), {0x9C0, 0x9DE, 0x9F6, 0xA0E}},
-    {0x0E0, 3, digits("14"), digits("15"), 245, text(0x2BF, 160, 180, 0x0007), NO_TEXT,
-     {0xB5E, 0xB78, 0xB94, 0xBAA}},
-    {0x0FE, 5, digits("03"), digits("04"), 245, text(0x2BE, 160, 180, 0x0007), NO_TEXT,
-     {0x70C, 0x72A, 0x742}},
-    {0x11A, 5, digits("03"), digits("04"), 250, text(0x2C0, 160, 180, 0x0007), NO_TEXT,
-     {0x70C, 0x72A, 0x742}},
+    {0x04A, 4, digits("05"), digits("06"), 180, text(0x2B6, 100, 40, 0x0007), text(0x2B7, 100, 40, 0x0007), {0x9C0, 0x9DE, 0x9F6, 0xA0E}},
+    {0x068, 4, digits("05"), digits("06"), 180, text(0x2B3, 100, 40, 0x0007), text(0x2B4, 100, 40, 0x0007), {0x9C0, 0x9DE, 0x9F6, 0xA0E}},
+    {0x086, 2, digits("12"), digits("13"), 180, text(0x2B8, 190, 40, 0x0007), text(0x2B9, 160, 40, 0x0007), {0xAE4, 0xAFC, 0xB1E, 0xB42}},
+    {0x0A4, 2, digits("12"), digits("13"), 240, text(0x2BC, 190, 40, 0x0007), text(0x2BD, 160, 40, 0x0007), {0xAE4, 0xAFC, 0xB1E, 0xB42}},
+    {0x0C2, 4, digits("05"), digits("06"), 180, text(0x2BA, 100, 40, 0x0007), text(0x2BB, 100, 40, 0x0007), {0x9C0, 0x9DE, 0x9F6, 0xA0E}},
+    {0x0E0, 3, digits("14"), digits("15"), 245, text(0x2BF, 160, 180, 0x0007), NO_TEXT, {0xB5E, 0xB78, 0xB94, 0xBAA}},
+    {0x0FE, 5, digits("03"), digits("04"), 245, text(0x2BE, 160, 180, 0x0007), NO_TEXT, {0x70C, 0x72A, 0x742}},
+    {0x11A, 5, digits("03"), digits("04"), 250, text(0x2C0, 160, 180, 0x0007), NO_TEXT, {0x70C, 0x72A, 0x742}},
     {0x14E, 4, digits("10"), 0, 200, text(0x2C2, 230, 85, 0x0007), NO_TEXT, {}},
     {0x166, 4, digits("10"), 0, 200, text(0x2C3, 230, 85, 0x0007), NO_TEXT, {}},
     {0x17E, 0, digits("17"), 0, 200, NO_TEXT, NO_TEXT, {}},
-    {0x196, 0, digits("16"), digits("23"), 240, text(0x2C7, 150, 32, 0x8149),
-     text(0x2C8, 150, 32, 0x8149), {0xD52}},
+    {0x196, 0, digits("16"), digits("23"), 240, text(0x2C7, 150, 32, 0x8149), text(0x2C8, 150, 32, 0x8149), {0xD52}},
     {0x1AE, 3, digits("07"), digits("08"), 60, text(0x2B5, 200, 25, 0x0009), NO_TEXT, {0xA3E}},
     {0x1C6, 3, digits("09"), digits("08"), 130, NO_TEXT, NO_TEXT, {0xA60, 0xAAE}},
     {loan_refusal_film, 7, digits("01"), digits("02"), 100, NO_TEXT, NO_TEXT, {0x1F8}},
-    {delivery_film, 4, digits("21"), digits("22"), 280, text(0x2C1, 125, 21, 0x4A7C), NO_TEXT,
-     {0x2A3, 0x2CD, 0x303}},
+    {delivery_film, 4, digits("21"), digits("22"), 280, text(0x2C1, 125, 21, 0x4A7C), NO_TEXT, {0x2A3, 0x2CD, 0x303}},
 }};
+// clang-format on

@@ -103,7 +103,8 @@ void refresh_menu(Game& g, int16_t scroll) {
 void draw_menu_arrows(Game& g) {
     const HotspotEntry* e = menu_entries(g);
     if (e == nullptr) return;
-    if (e[MENU_UP_ARROW].id != MENU_DISABLED_ID) blit_picture_16x12(g, PICTURE_UP_ARROW, UP_ARROW_POS);
+    if (e[MENU_UP_ARROW].id != MENU_DISABLED_ID)
+        blit_picture_16x12(g, PICTURE_UP_ARROW, UP_ARROW_POS);
     if (e[MENU_DOWN_ARROW].id != MENU_DISABLED_ID)
         blit_picture_16x12(g, PICTURE_DOWN_ARROW, DOWN_ARROW_POS);
 }

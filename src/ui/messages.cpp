@@ -10,7 +10,9 @@ namespace {
 constexpr int LINE_LEFT_MARGIN = 8;
 constexpr int LINE_RIGHT_END = 312;
 
-bool sayable(uint16_t text) { return text != 0 && (text & 0x8000) == 0; }
+bool sayable(uint16_t text) {
+    return text != 0 && (text & 0x8000) == 0;
+}
 
 // The left x of a line `width` pixels wide centred on centre_x. A line wider
 // than the room starts at the screen's left edge rather than left of it.
@@ -75,9 +77,12 @@ void show_message(Game& g, uint16_t text) {
 void queue_message(Game& g, uint16_t text) {
     if (!sayable(text)) return;
     CoreVars& c = g.core;
-    if (c.message_text == 0) start_message(g, text, QUEUE_MESSAGE_DELAY);
-    else if (c.message_text == text) start_message(g, text, 0);
-    else c.next_message = text;
+    if (c.message_text == 0)
+        start_message(g, text, QUEUE_MESSAGE_DELAY);
+    else if (c.message_text == text)
+        start_message(g, text, 0);
+    else
+        c.next_message = text;
 }
 
 void run_message_step(Game& g) {

@@ -35,7 +35,9 @@ bool head_bank_whole(std::span<const uint8_t> bank) {
     return true;
 }
 
-bool is_capital(uint8_t b) { return b >= 'A' && b <= 'Z'; }
+bool is_capital(uint8_t b) {
+    return b >= 'A' && b <= 'Z';
+}
 
 // The byte at the lip-sync position; 0 (no letter) past the end of its text.
 uint8_t lip_sync_letter(Game& g) {
@@ -69,10 +71,9 @@ void draw_head_frame(Game& g, const SpeakerRecord& speaker, uint8_t frame) {
     const size_t at = word_at(bank, 2 * entry);
     const unsigned rows = word_at(bank, at + 2);
     const uint8_t* pixels = bank.data() + at + 4;
-    draw_pixels_to_page(g, speaker.head_pos % 320u, speaker.head_pos / 320u, HEAD_FRAME_WIDTH,
-                        rows, true, [&](unsigned r, unsigned c) {
-                            return pixels[r * HEAD_FRAME_WIDTH + c];
-                        });
+    draw_pixels_to_page(g, speaker.head_pos % 320u, speaker.head_pos / 320u, HEAD_FRAME_WIDTH, rows,
+                        true,
+                        [&](unsigned r, unsigned c) { return pixels[r * HEAD_FRAME_WIDTH + c]; });
 }
 
 }  // namespace

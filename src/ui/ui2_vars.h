@@ -58,7 +58,9 @@ struct AnimationSlot {
     std::array<AnimationSequence, SLOT_SEQUENCE_LIMIT> sequences{};
 };
 
-constexpr uint16_t screen_pos(uint16_t x, uint16_t y) { return uint16_t(y * 320 + x); }
+constexpr uint16_t screen_pos(uint16_t x, uint16_t y) {
+    return uint16_t(y * 320 + x);
+}
 
 // A slot as the built-in tables write it: the start delay, the mode and its sequences.
 constexpr AnimationSlot make_animation_slot(uint16_t delay, uint16_t mode,
@@ -147,5 +149,6 @@ struct UiSceneVars {
 
     // Film messages (a caller may set a film's text numbers before showing it).
     std::array<FilmDescriptor, BUILTIN_FILM_COUNT> films = BUILTIN_FILMS;
-    std::array<std::array<uint16_t, 3>, FILM_SLOT_LIMIT> film_slot_save{};  // frame_pos, delay, mode
+    std::array<std::array<uint16_t, 3>, FILM_SLOT_LIMIT>
+        film_slot_save{};  // frame_pos, delay, mode
 };

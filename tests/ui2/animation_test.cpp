@@ -1,5 +1,7 @@
 // Animation slots: the choice of sequence, frames and pauses in timer ticks,
 // mode 1's stillness while the speaker talks, and the drawing of frames.
+#include "ui/animation.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -7,7 +9,6 @@
 #include "containers.h"
 #include "core/timer.h"
 #include "scene_fixture.h"
-#include "ui/animation.h"
 
 namespace {
 
@@ -117,9 +118,9 @@ TEST(Slots, APauseOfZeroStartsTheNextSequenceAfterOneFrameDelay) {
     constexpr uint8_t ONE[] = {4, 5, END, 0};
     AnimationSlot slot = make_animation_slot(0, 0, {seq_at(ONE, 2)});
     s.list(slot);
-    s.pass();                      // 4 once, 5 from here
+    s.pass();  // 4 once, 5 from here
     s.tick(2);
-    s.pass();                      // 5's delay is over: the sequence ends
+    s.pass();  // 5's delay is over: the sequence ends
     EXPECT_EQ(slot.words[SLOT_CURRENT_SEQUENCE], 0);
     EXPECT_EQ(slot.words[SLOT_DELAY], 2);
 }
@@ -158,7 +159,8 @@ TEST(Slots, FramesAreOpaqueAndPlacedPlaneByPlane) {
     s.pass();
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 8; ++x)
-            EXPECT_EQ(draw_page_pixel(s.g, AT_X + x, AT_Y + y), x == 0 && y == 0 ? 0 : FRAME_COLOUR + 2);
+            EXPECT_EQ(draw_page_pixel(s.g, AT_X + x, AT_Y + y),
+                      x == 0 && y == 0 ? 0 : FRAME_COLOUR + 2);
     EXPECT_EQ(draw_page_pixel(s.g, AT_X - 1, AT_Y), GROUND);
     EXPECT_EQ(draw_page_pixel(s.g, AT_X + 8, AT_Y), GROUND);
 }

@@ -1,12 +1,13 @@
 // Film messages on the virtual clock: their texts in turn, their end on
 // time, on a key and on a mouse button, and their slots put back afterwards.
+#include "films.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "core/display.h"
 #include "core/timer.h"
-#include "films.h"
 #include "music/music.h"
 #include "scene_fixture.h"
 #include "ui/animation.h"
@@ -30,7 +31,8 @@ struct Films : ::testing::Test {
     std::map<uint64_t, std::vector<uint8_t>> shots;
 
     Films() {
-        install_texts(g, {{0x2B6, "aaaa"}, {0x2B7, "bbbbbbbbbbbbbbbbbbbbbbbb"}, {0x2C7, "bankrupt"}});
+        install_texts(g,
+                      {{0x2B6, "aaaa"}, {0x2B7, "bbbbbbbbbbbbbbbbbbbbbbbb"}, {0x2C7, "bankrupt"}});
         set_planar_video_mode(g);
         hook_timer_tick(g);
         init_mouse(g);
@@ -57,7 +59,8 @@ TEST_F(Films, TextOneThenTextTwoThenNoneUntilTheTimeIsUp) {
     const auto& first = shots.at(frames_for_ticks(30));
     EXPECT_TRUE(light_grey_in(first, 100 - narrow / 2, 100 + narrow / 2));
     EXPECT_FALSE(light_grey_in(first, 0, 100 - narrow / 2 - 2));
-    EXPECT_TRUE(light_grey_in(shots.at(frames_for_ticks(95)), 100 - wide / 2, 100 - narrow / 2 - 2));
+    EXPECT_TRUE(
+        light_grey_in(shots.at(frames_for_ticks(95)), 100 - wide / 2, 100 - narrow / 2 - 2));
     EXPECT_FALSE(light_grey_in(shots.at(frames_for_ticks(155)), 0, 320));
     EXPECT_EQ(g.core.film_ticks, 0);
     EXPECT_EQ(g.music.current_song, (SongId{SongId::SONG_FILE, 4}));
@@ -139,7 +142,8 @@ TEST_F(Films, TheBankruptcyFilmShowsTheTextsSetBeforeIt) {
     const int w = line_width("aaaa");
     int body = 0;
     for (int y = 32; y < 41; ++y)
-        for (int x = 150 - w / 2; x < 150 + w / 2 + 1; ++x) body += pic[size_t(y * 320 + x)] == 0x49;
+        for (int x = 150 - w / 2; x < 150 + w / 2 + 1; ++x)
+            body += pic[size_t(y * 320 + x)] == 0x49;
     EXPECT_GT(body, 10);
 }
 
@@ -160,7 +164,8 @@ TEST_F(Films, EveryFilmPlaysFromTheSampleData) {
         host.key_at(m.frame_number() + 120, platform::Key::A);
         EXPECT_NO_THROW(play_film_message(g, film.id)) << std::hex << film.id;
         for (int i = 0; i < int(FILM_SLOT_LIMIT) && film.slots[size_t(i)] != 0; ++i)
-            EXPECT_NE(find_animation_slot(g, film.slots[size_t(i)]), nullptr) << std::hex << film.id;
+            EXPECT_NE(find_animation_slot(g, film.slots[size_t(i)]), nullptr)
+                << std::hex << film.id;
     }
 }
 

@@ -1,5 +1,7 @@
 // The bottom menu: scrolling, arrows, disabled lines, line widths and the
 // paying-account item.
+#include "ui/menu.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -10,7 +12,6 @@
 #include "state/accounts.h"
 #include "state/state_fixture.h"
 #include "ui/hotspots.h"
-#include "ui/menu.h"
 
 namespace {
 
@@ -38,8 +39,10 @@ struct Menu : ::testing::Test {
 
     Menu() {
         install_fonts(g);
-        Texts texts{{TEXT_SHIP_PAYS, "paid by *Z: *M"}, {TEXT_OFFICE_PAYS, "paid by the office: *M"}};
-        for (int i = 0; i < 12; ++i) texts[uint16_t(ITEM + i)] = "item number " + std::string(size_t(i + 1), 'i');
+        Texts texts{{TEXT_SHIP_PAYS, "paid by *Z: *M"},
+                    {TEXT_OFFICE_PAYS, "paid by the office: *M"}};
+        for (int i = 0; i < 12; ++i)
+            texts[uint16_t(ITEM + i)] = "item number " + std::string(size_t(i + 1), 'i');
         install_texts(g, texts);
         install_hau(g, hau_pictures());
         std::copy(MENU_HOTSPOTS.begin(), MENU_HOTSPOTS.end(), table.begin());
@@ -67,7 +70,7 @@ TEST_F(Menu, TwoItemsShowNoArrowsAndAnEmptyThirdLine) {
     table[2].label_text = ITEM + 7;  // left from an earlier menu
     set_menu(g, l);
     EXPECT_EQ(ids(), (std::vector<int16_t>{ITEM, ITEM + 1, MENU_DISABLED_ID, MENU_DISABLED_ID,
-                                          MENU_DISABLED_ID}));
+                                           MENU_DISABLED_ID}));
     EXPECT_EQ(table[2].label_text, ITEM + 7);  // kept, but not drawn
     EXPECT_TRUE(row_band_blank(190));
     EXPECT_FALSE(row_band_blank(170));
@@ -81,18 +84,21 @@ TEST_F(Menu, TwoItemsShowNoArrowsAndAnEmptyThirdLine) {
 TEST_F(Menu, TwelveItemsScrollToNineWithTheArrowsThatLeadSomewhere) {
     List l = items(12);
     set_menu(g, l);
-    EXPECT_EQ(ids(), (std::vector<int16_t>{ITEM, ITEM + 1, ITEM + 2, MENU_DISABLED_ID, MENU_DOWN_ID}));
+    EXPECT_EQ(ids(),
+              (std::vector<int16_t>{ITEM, ITEM + 1, ITEM + 2, MENU_DISABLED_ID, MENU_DOWN_ID}));
     EXPECT_EQ(back(0, 171), 0);
     EXPECT_EQ(back(0, 185), DOWN_COLOUR);
     for (int i = 0; i < 9; ++i) refresh_menu(g, 1);
     EXPECT_EQ(g.ui.scene.menu_scroll, 9);
-    EXPECT_EQ(ids(), (std::vector<int16_t>{ITEM + 9, ITEM + 10, ITEM + 11, MENU_UP_ID, MENU_DISABLED_ID}));
+    EXPECT_EQ(ids(),
+              (std::vector<int16_t>{ITEM + 9, ITEM + 10, ITEM + 11, MENU_UP_ID, MENU_DISABLED_ID}));
     EXPECT_EQ(back(0, 171), UP_COLOUR);
     EXPECT_EQ(back(0, 185), 0);
     refresh_menu(g, 1);
     EXPECT_EQ(g.ui.scene.menu_scroll, 9);
     refresh_menu(g, -1);
-    EXPECT_EQ(ids(), (std::vector<int16_t>{ITEM + 8, ITEM + 9, ITEM + 10, MENU_UP_ID, MENU_DOWN_ID}));
+    EXPECT_EQ(ids(),
+              (std::vector<int16_t>{ITEM + 8, ITEM + 9, ITEM + 10, MENU_UP_ID, MENU_DOWN_ID}));
     for (int i = 0; i < 12; ++i) refresh_menu(g, -1);
     EXPECT_EQ(g.ui.scene.menu_scroll, 0);
 }

@@ -1,5 +1,7 @@
 // The speaker's message: its phases in timer ticks, what is said after it,
 // and where its line goes.
+#include "ui/messages.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,7 +10,6 @@
 
 #include "core/timer.h"
 #include "scene_fixture.h"
-#include "ui/messages.h"
 
 namespace {
 
@@ -31,8 +32,11 @@ struct Messages : ::testing::Test {
 
     Messages() {
         install_fonts(g);
-        install_texts(g, {{A, "first text"}, {B, "second text"}, {C, "third text"},
-                          {CHAINED, "said first>"}, {CHAINED + 1, "said after it"}});
+        install_texts(g, {{A, "first text"},
+                          {B, "second text"},
+                          {C, "third text"},
+                          {CHAINED, "said first>"},
+                          {CHAINED + 1, "said after it"}});
         g.ui.text_colour_table[0] = 0x0F0E;
     }
 
@@ -54,8 +58,12 @@ struct Messages : ::testing::Test {
         }
         return shown;
     }
-    std::function<void()> queue(uint16_t t) { return [this, t] { queue_message(g, t); }; }
-    std::function<void()> show(uint16_t t) { return [this, t] { show_message(g, t); }; }
+    std::function<void()> queue(uint16_t t) {
+        return [this, t] { queue_message(g, t); };
+    }
+    std::function<void()> show(uint16_t t) {
+        return [this, t] { show_message(g, t); };
+    }
 };
 
 TEST_F(Messages, PhasesInTimerTicks) {
@@ -132,11 +140,12 @@ const std::string WIDE(70, 'm');
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MessagePlacement,
-    ::testing::Values(Placement{"centred", 160, 50, "hello there", -1, 50},
-                      Placement{"would start left of 0", 20, 50, "a rather long line of words", 8, 50},
-                      Placement{"would reach past 312", 300, 50, "hello", 312 - line_width("hello"), 50},
-                      Placement{"wider than the screen", 160, 50, WIDE, 0, 50},
-                      Placement{"two lines start a line higher", 160, 50, "first/second", -1, 40},
-                      Placement{"two lines never above the top", 160, 5, "first/second", -1, 0}));
+    ::testing::Values(
+        Placement{"centred", 160, 50, "hello there", -1, 50},
+        Placement{"would start left of 0", 20, 50, "a rather long line of words", 8, 50},
+        Placement{"would reach past 312", 300, 50, "hello", 312 - line_width("hello"), 50},
+        Placement{"wider than the screen", 160, 50, WIDE, 0, 50},
+        Placement{"two lines start a line higher", 160, 50, "first/second", -1, 40},
+        Placement{"two lines never above the top", 160, 5, "first/second", -1, 0}));
 
 }  // namespace

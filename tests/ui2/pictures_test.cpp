@@ -10,8 +10,8 @@
 #include "colours.h"
 #include "core/display.h"
 #include "core/files.h"
-#include "core/startup.h"
 #include "core/main_loop.h"
+#include "core/startup.h"
 #include "core/timer.h"
 #include "hosts/headless_host.h"
 #include "scene_fixture.h"
@@ -53,7 +53,9 @@ void draw_room(Game& g) {
 }
 
 void nothing(Game&) {}
-void talking_screen_handler(Game& g) { animate_talking_head(g); }
+void talking_screen_handler(Game& g) {
+    animate_talking_head(g);
+}
 
 const MainLoopRoutines TALKING_SCREEN = {
     flush_keyboard,
@@ -78,10 +80,14 @@ struct Pictures : ::testing::Test {
         load_base_palette(g);
         hook_timer_tick(g);
         init_mouse(g);
-        g.core.hau_length = load_data_file(g, "HAU.PAC", g.core.hau_area.data(), g.core.hau_area.size());
+        g.core.hau_length =
+            load_data_file(g, "HAU.PAC", g.core.hau_area.data(), g.core.hau_area.size());
         index_hau_pictures(g);
-        install_game_texts(g, {{0x259, "hire a crew"}, {0x25A, "buy a tip"}, {0x25B, "move money"},
-                               {0x25C, "leave the tavern"}, {0x25D, "buy an office"},
+        install_game_texts(g, {{0x259, "hire a crew"},
+                               {0x25A, "buy a tip"},
+                               {0x25B, "move money"},
+                               {0x25C, "leave the tavern"},
+                               {0x25D, "buy an office"},
                                {SAID, "ahoy, captain! what will it be?<DAGAJEDA"}});
     }
 };
@@ -135,10 +141,11 @@ TEST_F(Pictures, FilmMessages) {
         uint64_t frame;
         const char* name;
     };
-    const Shot shots[] = {{0x4A, 60, "film_crew_not_fit.png"}, {0xE0, 300, "film_ship_sinks.png"},
-                          {delivery_film, 80, "film_delivery.png"}, {loan_refusal_film, 90, "film_loan_refused.png"},
-                          {0x11A, 120, "film_storm.png"}, {0x1C6, 460, "film_boarding.png"},
-                          {0x86, 150, "film_crew_ashore.png"}, {0, 100, "film_raid.png"}};
+    const Shot shots[] = {
+        {0x4A, 60, "film_crew_not_fit.png"},      {0xE0, 300, "film_ship_sinks.png"},
+        {delivery_film, 80, "film_delivery.png"}, {loan_refusal_film, 90, "film_loan_refused.png"},
+        {0x11A, 120, "film_storm.png"},           {0x1C6, 460, "film_boarding.png"},
+        {0x86, 150, "film_crew_ashore.png"},      {0, 100, "film_raid.png"}};
     for (const Shot& s : shots) {
         const uint64_t start = m.frame_number();
         std::vector<uint8_t> seen;

@@ -25,7 +25,9 @@ void install_text_file(Game& g, std::vector<std::string> all, const Texts& texts
 
 }  // namespace
 
-void install_texts(Game& g, const Texts& texts) { install_text_file(g, {}, texts); }
+void install_texts(Game& g, const Texts& texts) {
+    install_text_file(g, {}, texts);
+}
 
 void install_game_texts(Game& g, const Texts& overrides) {
     install_text_file(g, sampledata::game_texts(), overrides);
@@ -45,7 +47,9 @@ void install_hau(Game& g, std::span<const sampledata::Canvas> pictures) {
     index_hau_pictures(g);
 }
 
-int line_width(const std::string& text) { return sampledata::text_width(text, sampledata::default_font()); }
+int line_width(const std::string& text) {
+    return sampledata::text_width(text, sampledata::default_font());
+}
 
 namespace {
 

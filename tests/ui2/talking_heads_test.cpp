@@ -1,5 +1,7 @@
 // Talking heads: where the message goes above a head, the mouth frames the
 // lip-sync letters play, and how long a message with letters stays.
+#include "ui/talking_heads.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -9,7 +11,6 @@
 #include "platform/machine.h"
 #include "scene_fixture.h"
 #include "ui/messages.h"
-#include "ui/talking_heads.h"
 
 namespace {
 
@@ -76,8 +77,8 @@ std::vector<int> collapsed(std::initializer_list<std::initializer_list<int>> row
 
 TEST_F(Heads, LettersPlayTheirRowsOfTheLipSyncTable) {
     queue_message(g, 1);
-    EXPECT_EQ(frames_of_letters(), collapsed({{3, 4, 4, 5, 4, 4, 3, 4, 5, 4, 3},
-                                              {0, 1, 2, 0, 0, 2, 1, 2, 2, 0, 0}}));
+    EXPECT_EQ(frames_of_letters(),
+              collapsed({{3, 4, 4, 5, 4, 4, 3, 4, 5, 4, 3}, {0, 1, 2, 0, 0, 2, 1, 2, 2, 0, 0}}));
 }
 
 TEST_F(Heads, LettersBeyondTheTableKeepTheMouthAsMDoes) {
@@ -106,9 +107,10 @@ TEST_F(Heads, AnIdleHeadMovesOneScriptLetterThenRests) {
         const int f = pass();
         if (f >= 0 && (seen.empty() || seen.back() != f)) seen.push_back(f);
     }
-    const std::vector<std::vector<int>> scripts = {collapsed({{0, 0, 0, 0, 6, 6, 0, 0, 0, 0, 0}}),
-                                                   collapsed({{0, 0, 0, 3, 3, 3, 3, 3, 3, 3, 0}}),
-                                                   collapsed({{0, 0, 0, 11, 11, 11, 11, 11, 11, 11, 0}})};
+    const std::vector<std::vector<int>> scripts = {
+        collapsed({{0, 0, 0, 0, 6, 6, 0, 0, 0, 0, 0}}),
+        collapsed({{0, 0, 0, 3, 3, 3, 3, 3, 3, 3, 0}}),
+        collapsed({{0, 0, 0, 11, 11, 11, 11, 11, 11, 11, 0}})};
     EXPECT_NE(std::find(scripts.begin(), scripts.end(), seen), scripts.end());
     EXPECT_EQ(g.core.lip_sync_ticks > 0, true);
 }
@@ -134,11 +136,10 @@ struct Bubble {
 
 TEST(SpeakerBubble, SitsAboveTheHeadAndStaysOnTheScreen) {
     const Bubble cases[] = {
-        {148, 56, false, 156, 26},  // speaker 1
-        {165, 79, true, 173, 16},   // the banker: 63 rows above his mouth
-        {304, 100, false, 160, 70}, // a head at x 304 or more: centred
-        {303, 100, false, 311, 70},
-        {100, 20, false, 108, 10},  // a head near the top: the top line
+        {148, 56, false, 156, 26},   // speaker 1
+        {165, 79, true, 173, 16},    // the banker: 63 rows above his mouth
+        {304, 100, false, 160, 70},  // a head at x 304 or more: centred
+        {303, 100, false, 311, 70}, {100, 20, false, 108, 10},  // a head near the top: the top line
         {100, 60, true, 108, 10},
     };
     for (const Bubble& c : cases) {

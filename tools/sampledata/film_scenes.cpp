@@ -40,7 +40,8 @@ void water(Canvas& c, int x, int y, int w, int h) {
 void ship(Canvas& c, int x, int y, int w, uint8_t hull, uint8_t sails, int mast, int lean = 0,
           bool furled = false) {
     const int depth = w / 5;
-    const Point body[] = {{x, y}, {x + w, y - 2}, {x + w - depth, y + depth}, {x + depth / 2, y + depth}};
+    const Point body[] = {
+        {x, y}, {x + w, y - 2}, {x + w - depth, y + depth}, {x + depth / 2, y + depth}};
     c.polygon(body, hull);
     c.line(x, y, x + w, y - 2, HULL_DARK);
     for (int m = 0; m < 2; ++m) {
@@ -50,8 +51,10 @@ void ship(Canvas& c, int x, int y, int w, uint8_t hull, uint8_t sails, int mast,
             c.fill(mx + lean / 2 - 6, y - mast * 2 / 3, 12, 2, sails);
             continue;
         }
-        const Point sail[] = {{mx + lean / 4 - 10, y - mast / 4}, {mx + lean / 4 + 10, y - mast / 4},
-                              {mx + lean * 3 / 4 + 8, y - mast + 4}, {mx + lean * 3 / 4 - 8, y - mast + 4}};
+        const Point sail[] = {{mx + lean / 4 - 10, y - mast / 4},
+                              {mx + lean / 4 + 10, y - mast / 4},
+                              {mx + lean * 3 / 4 + 8, y - mast + 4},
+                              {mx + lean * 3 / 4 - 8, y - mast + 4}};
         c.polygon(sail, sails);
     }
 }
@@ -92,9 +95,17 @@ void loan_refusal(Canvas& c, int frame) {
     c.fill(105, 95, 14, 2, DARK_BLUE);  // inkpad
     c.fill(160, 104, 18, 3, PAPER);
     if (frame == 9 || frame == 10) c.frame(162, 104, 14, 3, LIGHT_RED);
-    static constexpr std::array<Point, 11> STAMP = {{{107, 86}, {107, 83}, {-1, 0}, {126, 83}, {-1, 0},
-                                                     {147, 85}, {-1, 0}, {164, 94}, {164, 96},
-                                                     {164, 94}, {164, 95}}};
+    static constexpr std::array<Point, 11> STAMP = {{{107, 86},
+                                                     {107, 83},
+                                                     {-1, 0},
+                                                     {126, 83},
+                                                     {-1, 0},
+                                                     {147, 85},
+                                                     {-1, 0},
+                                                     {164, 94},
+                                                     {164, 96},
+                                                     {164, 94},
+                                                     {164, 95}}};
     const Point at = STAMP[size_t(frame < 0 ? 0 : frame)];
     if (at.x < 0) return;
     c.fill(at.x, at.y + 6, 10, 3, METAL);
@@ -164,7 +175,8 @@ void boarding(Canvas& c, int frame) {
     c.fill(46, 126, 28, 6, METAL);
     c.disc(54, 134, 5, WOOD_DARK);
     if (frame == 4) c.disc(78, 128, 4, YELLOW);
-    if (frame == 4 || frame == 5) c.ellipse(78, 124, 5 + 3 * (frame - 4), 5 + 3 * (frame - 4), PALE_GREY);
+    if (frame == 4 || frame == 5)
+        c.ellipse(78, 124, 5 + 3 * (frame - 4), 5 + 3 * (frame - 4), PALE_GREY);
     // Pirates: on their rail, climbing over, then on our deck.
     const int stage = frame >= 6 && frame <= 11 ? frame - 6 : 0;
     if (stage == 1) person(c, 178, 118, DEEP_RED, BLACK, 1);
@@ -200,7 +212,8 @@ void crew_ashore(Canvas& c, int frame) {
     c.fill(0, 90, 150, 40, WALL_DARK);
     for (int i = 0; i < 4; ++i) {
         c.fill(8 + 36 * i, 70 - 8 * (i % 2), 30, 60 + 8 * (i % 2), WALL_LIGHT);
-        const Point roof[] = {{6 + 36 * i, 70 - 8 * (i % 2)}, {23 + 36 * i, 56 - 8 * (i % 2)},
+        const Point roof[] = {{6 + 36 * i, 70 - 8 * (i % 2)},
+                              {23 + 36 * i, 56 - 8 * (i % 2)},
                               {40 + 36 * i, 70 - 8 * (i % 2)}};
         c.polygon(roof, CLOTH_RED);
     }
@@ -209,7 +222,8 @@ void crew_ashore(Canvas& c, int frame) {
     c.fill(0, 130, W, 25, STONE);
     c.fill(0, 130, W, 1, PALE_GREY);
     water(c, 0, 155, W, 45);
-    const int a = frame >= 0 && frame <= 2 ? frame : 0, b = frame >= 3 && frame <= 5 ? frame - 3 : 0;
+    const int a = frame >= 0 && frame <= 2 ? frame : 0,
+              b = frame >= 3 && frame <= 5 ? frame - 3 : 0;
     person(c, 48, 141, CLOTH_BLUE, HAIR, 0, -1, a == 1 ? 2 : a == 2 ? -2 : 0);
     c.disc(44, 114, 4, PAPER_SHADE);
     person(c, 84, 145, CLOTH_GREEN, DARK_GREY, 0, -1, b == 1 ? 2 : b == 2 ? -2 : 0);
@@ -238,7 +252,8 @@ void sinking(Canvas& c, int frame) {
         c.fill(166, 115, 4, 1, WOOD);
     }
     const int bubble = frame >= 6 && frame <= 8 ? frame - 6 : 0;
-    for (int i = 0; i < 3; ++i) c.disc(152 + 7 * i, 140 - 4 * ((i + bubble) % 3), 1 + (i == bubble), WHITE);
+    for (int i = 0; i < 3; ++i)
+        c.disc(152 + 7 * i, 140 - 4 * ((i + bubble) % 3), 1 + (i == bubble), WHITE);
     const int wave = frame >= 9 && frame <= 11 ? frame - 9 : 0;
     for (int x = 34 + 4 * wave; x < 78; x += 14) c.fill(x, 134 + wave % 2 * 2, 8, 1, WHITE);
     const int bob = frame == 13 ? 2 : 0;
@@ -311,7 +326,8 @@ void raided_office(Canvas& c, int frame) {
     const Point shard[] = {{236, 42}, {248, 52}, {240, 58}, {230, 46}};
     c.polygon(shard, GLASS_LIGHT);
     const int blow = frame >= 3 && frame <= 5 ? frame - 3 : 0;
-    const Point curtain[] = {{222, 42}, {230, 42}, {230 + 6 * blow, 64}, {228 + 3 * blow, 86}, {222, 86}};
+    const Point curtain[] = {
+        {222, 42}, {230, 42}, {230 + 6 * blow, 64}, {228 + 3 * blow, 86}, {222, 86}};
     c.polygon(curtain, CLOTH_RED);
     c.fill(20, 116, 90, 8, TIMBER);
     c.fill(26, 124, 78, 40, TIMBER_DARK);
@@ -359,20 +375,34 @@ using Scene = void (*)(Canvas&, int);
 
 Scene scene_of(int picture) {
     switch (picture) {
-        case 1: return loan_refusal;
-        case 3: return storm;
-        case 5: return crew_on_quay;
-        case 7: return pirates_ahead;
-        case 9: return boarding;
-        case 10: return seized;
-        case 12: return crew_ashore;
-        case 14: return sinking;
-        case 16: return bankrupt;
-        case 17: return game_over;
-        case 18: return spoiled_goods;
-        case 19: return raided_office;
-        case 21: return agent_office;
-        default: throw std::invalid_argument("no film picture " + std::to_string(picture));
+        case 1:
+            return loan_refusal;
+        case 3:
+            return storm;
+        case 5:
+            return crew_on_quay;
+        case 7:
+            return pirates_ahead;
+        case 9:
+            return boarding;
+        case 10:
+            return seized;
+        case 12:
+            return crew_ashore;
+        case 14:
+            return sinking;
+        case 16:
+            return bankrupt;
+        case 17:
+            return game_over;
+        case 18:
+            return spoiled_goods;
+        case 19:
+            return raided_office;
+        case 21:
+            return agent_office;
+        default:
+            throw std::invalid_argument("no film picture " + std::to_string(picture));
     }
 }
 

@@ -20,18 +20,16 @@ struct FrameSize {
     int width, height;
 };
 constexpr FrameSize FRAME_SIZES[] = {
-    {0x5D6, 12, 16}, {0x5F2, 32, 48},
-    {0x9C0, 16, 32}, {0x9DE, 16, 16}, {0x9F6, 16, 32}, {0xA0E, 12, 16},
-    {0xAE4, 16, 32}, {0xAFC, 16, 32}, {0xB1E, 16, 12}, {0xB42, 48, 8},
-    {0xB5E, 64, 48}, {0xB78, 24, 16}, {0xB94, 48, 12}, {0xBAA, 32, 16},
-    {0x70C, 40, 60}, {0x72A, 56, 56}, {0x742, 320, 16},
-    {0xD52, 48, 40},
-    {0xA3E, 24, 16}, {0xA60, 48, 32}, {0xAAE, 64, 48},
-    {0x1F8, 20, 16},
-    {0x2A3, 16, 24}, {0x2CD, 40, 48}, {0x303, 32, 24},
+    {0x5D6, 12, 16}, {0x5F2, 32, 48},  {0x9C0, 16, 32}, {0x9DE, 16, 16}, {0x9F6, 16, 32},
+    {0xA0E, 12, 16}, {0xAE4, 16, 32},  {0xAFC, 16, 32}, {0xB1E, 16, 12}, {0xB42, 48, 8},
+    {0xB5E, 64, 48}, {0xB78, 24, 16},  {0xB94, 48, 12}, {0xBAA, 32, 16}, {0x70C, 40, 60},
+    {0x72A, 56, 56}, {0x742, 320, 16}, {0xD52, 48, 40}, {0xA3E, 24, 16}, {0xA60, 48, 32},
+    {0xAAE, 64, 48}, {0x1F8, 20, 16},  {0x2A3, 16, 24}, {0x2CD, 40, 48}, {0x303, 32, 24},
 };
 
-int digits_number(uint16_t digits) { return ((digits & 0xFF) - '0') * 10 + ((digits >> 8) - '0'); }
+int digits_number(uint16_t digits) {
+    return ((digits & 0xFF) - '0') * 10 + ((digits >> 8) - '0');
+}
 
 const AnimationSlot& slot_of(uint16_t id) {
     for (const NamedAnimationSlot& s : BUILTIN_ANIMATION_SLOTS)
@@ -64,7 +62,8 @@ std::vector<FilmFrame> film_bank_layout(int bank) {
             const FrameSize size = size_of(id);
             for (uint16_t k = 0; k < slot.words[SLOT_SEQUENCE_COUNT]; ++k) {
                 const AnimationSequence& s = slot.sequences[k];
-                const FilmFrame at{picture, s.screen_pos % 320, s.screen_pos / 320, size.width, size.height};
+                const FilmFrame at{picture, s.screen_pos % 320, s.screen_pos / 320, size.width,
+                                   size.height};
                 for (uint8_t f : s.frame_list) {
                     if (f & 0x80) break;
                     const auto [it, added] = frames.emplace(f, at);
@@ -80,7 +79,8 @@ std::vector<FilmFrame> film_bank_layout(int bank) {
     std::vector<FilmFrame> out;
     for (const auto& [number, frame] : frames) {
         if (number != int(out.size()))
-            throw std::runtime_error(film_path(bank) + ": no slot shows frame " + std::to_string(out.size()));
+            throw std::runtime_error(film_path(bank) + ": no slot shows frame " +
+                                     std::to_string(out.size()));
         out.push_back(frame);
     }
     return out;
@@ -88,7 +88,8 @@ std::vector<FilmFrame> film_bank_layout(int bank) {
 
 std::vector<int> film_picture_numbers() {
     std::set<int> numbers;
-    for (const FilmDescriptor& film : BUILTIN_FILMS) numbers.insert(digits_number(film.picture_digits));
+    for (const FilmDescriptor& film : BUILTIN_FILMS)
+        numbers.insert(digits_number(film.picture_digits));
     return {numbers.begin(), numbers.end()};
 }
 

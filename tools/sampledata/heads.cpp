@@ -13,9 +13,15 @@ namespace {
 using namespace colour;
 
 // Heads with a beard, a moustache, or grey hair.
-bool bearded(int head) { return head % 3 == 2; }
-bool moustached(int head) { return head % 3 == 1 || head == 12; }
-uint8_t hair_colour(int head) { return head >= 9 ? LIGHT_GREY : head >= 5 ? DARK_GREY : HAIR; }
+bool bearded(int head) {
+    return head % 3 == 2;
+}
+bool moustached(int head) {
+    return head % 3 == 1 || head == 12;
+}
+uint8_t hair_colour(int head) {
+    return head >= 9 ? LIGHT_GREY : head >= 5 ? DARK_GREY : HAIR;
+}
 
 // The mouth's opening: half its width, its rows of dark inside, and whether
 // the teeth show; 0 rows is closed lips.
@@ -28,9 +34,9 @@ struct Shape {
 
 // 0 closed, 1-2 open, 3-5 round, 6 smile, 7-9 wide, 10 lip bite, 11 pursed.
 constexpr Shape SHAPES[HEAD_FILE_FRAMES] = {
-    {3, 0, false, 0}, {3, 1, false, 0}, {3, 3, true, 0}, {2, 2, false, 0},
+    {3, 0, false, 0}, {3, 1, false, 0}, {3, 3, true, 0},  {2, 2, false, 0},
     {2, 3, false, 0}, {3, 4, false, 0}, {4, 0, false, 1}, {4, 1, true, 0},
-    {4, 2, true, 0},  {4, 3, true, 0},  {3, 1, true, 0}, {1, 1, false, 0},
+    {4, 2, true, 0},  {4, 3, true, 0},  {3, 1, true, 0},  {1, 1, false, 0},
 };
 
 constexpr int MOUTH_X = 8, MOUTH_Y = 5;
@@ -43,10 +49,10 @@ void draw_mouth(Canvas& c, const Shape& s, int frame) {
         c.set(x0 + w, MOUTH_Y - s.corner_lift, DARK_RED);
         return;
     }
-    c.fill(x0, MOUTH_Y - 1, w, 1, LIGHT_RED);                   // upper lip
-    c.fill(x0, MOUTH_Y, w, s.inside_rows, DARK_RED);            // inside
+    c.fill(x0, MOUTH_Y - 1, w, 1, LIGHT_RED);         // upper lip
+    c.fill(x0, MOUTH_Y, w, s.inside_rows, DARK_RED);  // inside
     if (s.teeth) c.fill(x0 + 1, MOUTH_Y, w - 2, 1, WHITE);
-    c.fill(x0, MOUTH_Y + s.inside_rows, w, 1, LIGHT_RED);       // lower lip
+    c.fill(x0, MOUTH_Y + s.inside_rows, w, 1, LIGHT_RED);               // lower lip
     if (frame == 10) c.fill(x0, MOUTH_Y + s.inside_rows, w, 1, WHITE);  // teeth on the lip
 }
 
