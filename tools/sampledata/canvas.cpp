@@ -28,6 +28,7 @@ void Canvas::set(int x, int y, uint8_t colour) {
 void Canvas::fill(int x, int y, int w, int h, uint8_t colour) {
     const int x0 = std::max(x, 0), x1 = std::min(x + w, width_);
     const int y0 = std::max(y, 0), y1 = std::min(y + h, height_);
+    if (x0 >= x1) return;  // wholly left or right of the canvas
     for (int yy = y0; yy < y1; ++yy)
         std::fill(pixels_.begin() + yy * width_ + x0, pixels_.begin() + yy * width_ + x1, colour);
 }
