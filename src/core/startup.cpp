@@ -152,6 +152,7 @@ void run_program(Game& g) {
     g.core.back_buffer.fill(0);
     copy_buffer_to_page(g);
     flip_page(g);
+    g.state.image.header.map_section = 4;
     load_base_palette(g);
 
     run_start_menu(g);
