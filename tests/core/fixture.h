@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/exit_code.h"
 #include "support/rig.h"
 #include "support/temp_dir.h"
 
@@ -45,17 +46,6 @@ struct DataRig {
     template <typename F>
     int exit_code_of(F f);
 };
-
-// Runs `f`, expecting it to end the program; returns the exit code (-1 when it returned).
-template <typename F>
-int exit_code_of(F f) {
-    try {
-        f();
-    } catch (const platform::ProgramExit& e) {
-        return e.code;
-    }
-    return -1;
-}
 
 template <typename F>
 int DataRig::exit_code_of(F f) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/exit_code.h"
 #include "support/rig.h"
 #include "support/temp_dir.h"
 
@@ -24,15 +25,9 @@ struct FlowRig {
     HeadlessHost& host = rig.host;
 
     void write(const std::string& name, const Bytes& bytes) const { temp.write("GR_VESK/" + name, bytes); }
-    // Runs `f`; the exit code when it ended the program, else -1.
     template <typename F>
     int exit_code_of(F f) {
-        try {
-            f();
-        } catch (const platform::ProgramExit& e) {
-            return e.code;
-        }
-        return -1;
+        return ::exit_code_of(f);
     }
 };
 
