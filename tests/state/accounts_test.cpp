@@ -128,6 +128,9 @@ TEST_F(Accounts, DebitTakesAtMostTheBalance) {
     EXPECT_TRUE(compare_account_balance(g, 1234).covers);
     EXPECT_TRUE(debit_account(g, 1234));
     EXPECT_EQ(+player.ships[0].purse, 0);
+    EXPECT_EQ(shown_text(g.ui.text_arg_m), money_text(0));
+    credit_account(g, 70);
+    EXPECT_EQ(shown_text(g.ui.text_arg_m), money_text(70));
 }
 
 TEST_F(Accounts, CreditSaturatesAtTheLargestBalance) {
@@ -139,9 +142,9 @@ TEST_F(Accounts, CreditSaturatesAtTheLargestBalance) {
     EXPECT_EQ(+player.offices[3].office_cash, std::numeric_limits<int32_t>::max());
 }
 
-TEST_F(Accounts, SwitchCutsTheMessageAndRedraws) {
+TEST_F(Accounts, SwitchCutsTheMessageAndShowsTheNewBalance) {
     put_ship(g, 0, 0, PORT);
-    put_ship(g, 0, 1, PORT);
+    put_ship(g, 0, 1, PORT, SHIP_IN_SERVICE, 12345);
     build_account_list(g);
     g.core.message_text = 0x150;
     g.core.next_message = 0x151;
@@ -153,6 +156,7 @@ TEST_F(Accounts, SwitchCutsTheMessageAndRedraws) {
     EXPECT_EQ(g.core.next_message, 0);
     EXPECT_EQ(g.core.message_show_ticks, 0);
     EXPECT_EQ(g.core.message_delay_ticks, 0);
+    EXPECT_EQ(shown_text(g.ui.text_arg_m), money_text(12345));
 }
 
 TEST_F(Accounts, HolderPaysOnlyWhenItCanPayHere) {

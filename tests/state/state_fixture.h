@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstring>
+#include <string>
 
 #include "game.h"
 #include "state/image.h"
+#include "ui/format.h"
 
 // Puts a ship in use into a slot of a player's fleet.
 inline ShipRecord& put_ship(Game& g, int player, int slot, int16_t location, uint8_t state = SHIP_IN_SERVICE,
@@ -32,4 +34,24 @@ inline ShipTemplate worn_ship(uint8_t type, uint16_t capacity, uint8_t hull, uin
     t.rigging_damage = rigging;
     t.age_days = age_days;
     return t;
+}
+
+// A text argument up to its '#' (what lies behind it is left from earlier texts).
+inline std::string shown_text(const TextArg& t) {
+    std::string s;
+    for (uint8_t c : t) {
+        s += static_cast<char>(c);
+        if (c == '#') break;
+    }
+    return s;
+}
+inline std::string money_text(int32_t tenths) {
+    TextArg t{};
+    format_money(tenths, t);
+    return shown_text(t);
+}
+inline std::string number_text(uint16_t value) {
+    TextArg t{};
+    format_number16(value, t);
+    return shown_text(t);
 }

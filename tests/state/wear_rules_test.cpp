@@ -98,6 +98,9 @@ TEST_F(WearRules, EstimatesAddUpAndTheOverhaulCombinesTheirDays) {
     // hull 35 days, fouling 21 halved to 10, rigging 7: 35 + 5 = 40, then 40 + 3.
     EXPECT_EQ(estimate_overhaul(g, ship), 43);
     EXPECT_EQ(g.state.money_amount, 100 + 35300 + 27108 + 8472);
+    // The texts show the running total and the last (rigging) estimate's days.
+    EXPECT_EQ(shown_text(g.ui.text_arg_j), money_text(100 + 35300 + 27108 + 8472));
+    EXPECT_EQ(shown_text(g.ui.text_arg_i), number_text(7));
 }
 
 }  // namespace
