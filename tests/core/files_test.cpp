@@ -34,6 +34,18 @@ TEST(DataFiles, WritingTruncatesALongerFile) {
     EXPECT_EQ(write_data_file(r.g, "NODIR\\X.PAC", data.data(), 120), 0);
 }
 
+TEST(DataFiles, AWriteEndedShortByAFullDiskReturnsItsCount) {
+    DataRig r;
+    const Bytes data(3000, 0x44);
+    uint16_t written = 0;
+    {
+        const FileSizeLimit full_disk(1000);
+        written = write_data_file(r.g, "REC.PAC", data.data(), uint16_t(data.size()));
+    }
+    EXPECT_EQ(written, 1000);
+    EXPECT_EQ(read_file(r.data_dir / "REC.PAC"), Bytes(1000, 0x44));
+}
+
 TEST(DataFiles, LoadingReadsAtMost65535Bytes) {
     DataRig r;
     Bytes file(65536);

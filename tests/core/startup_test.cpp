@@ -176,6 +176,18 @@ TEST(DefaultState, AFailedWriteEndsTheProgram) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "sealanes: GR_VESK/DEF.PAC: cannot be written\n");
 }
 
+TEST(DefaultState, AShortWriteEndsTheProgram) {
+    DataRig r;
+    int code = 0;
+    testing::internal::CaptureStderr();
+    {
+        const FileSizeLimit full_disk(10000);  // most of the image is written
+        code = r.exit_code_of([&] { write_default_state(r.g); });
+    }
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "sealanes: GR_VESK/DEF.PAC: cannot be written\n");
+}
+
 TEST(BestCompanies, OnlyAWholeTableReplacesTheBuiltInOne) {
     const std::vector<std::pair<std::optional<size_t>, bool>> cases = {
         {std::nullopt, false}, {100, false}, {1119, false}, {1120, true}, {1121, false}};
