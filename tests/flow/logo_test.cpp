@@ -57,6 +57,37 @@ TEST(LogoSequence, Takes365FlipsAndBouncesAtItsTurningPoints) {
     EXPECT_EQ(turns, (std::vector<uint16_t>{100, 92, 100, 96, 98}));
 }
 
+TEST(LogoSequence, TheBandIsClearedOnlyWhileThePartsMoveBack) {
+    Logo r;
+    r.song_already_playing();
+    // Left of the parts nothing but the clearing writes into the band: mark
+    // it on both pages at the start of every frame and see whether the frame
+    // cleared it, next to A as the frame left it.
+    std::vector<std::pair<uint16_t, bool>> frames;
+    auto mark = [&r] {
+        for (int p = 0; p < 4; ++p)
+            for (int page = 0; page < 2; ++page)
+                for (int y = 85; y < 110; ++y) r.m.plane_for_test(p)[size_t(page) * 0x4000 + size_t(y) * 80] = 0xEE;
+    };
+    mark();
+    for (uint64_t f = r.m.frame_number() + 1; f < r.m.frame_number() + 400; ++f)
+        r.host.at_frame(f, [&](platform::Machine&) {
+            bool cleared = false;
+            for (int page = 0; page < 2; ++page)
+                for (int y : {85, 97, 109}) cleared |= page_pixel(r.m, page, 0, y) == 0;
+            frames.emplace_back(r.g.flow.logo_descending_step, cleared);
+            mark();
+        });
+    play_logo_sequence(r.g);
+    ASSERT_GE(frames.size(), 365u);
+    int clears = 0;
+    for (size_t i = 1; i < frames.size(); ++i) {
+        EXPECT_EQ(frames[i].second, frames[i].first < frames[i - 1].first) << "frame " << i;
+        clears += frames[i].second;
+    }
+    EXPECT_EQ(clears, 6);  // 100 down to 92, then 100 down to 96
+}
+
 TEST(LogoSequence, LeavesTheFinalPictureOnBothPagesAndFadesColoursUpTo63) {
     Logo r;
     r.song_already_playing();
