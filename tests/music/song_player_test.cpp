@@ -2,6 +2,8 @@
 // requests and the hook.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game.h"
 #include "music/fm_chip.h"
 #include "music_fixture.h"
@@ -243,42 +245,37 @@ TEST(SongPlayer, RequestsForTheCurrentAndOtherSongs) {
 }
 
 // Asking for the current song once it has faded starts it again at full
-// level, so that a screen entered again is not left silent.
+// level, so that a screen entered again is not left silent; a song file and
+// a bank entry alike.
 TEST(SongPlayer, FadedCurrentSongStartsAgain) {
     SongBuilder song(1);
     for (int row = 0; row < 64; ++row) song.note(0, row, 0, uint8_t(20 + row));
-    Player p;
-    p.start_song(6, song.bytes);
-    start_or_fade_music(p.r.g, MUSIC_FADE);
-    for (int i = 0; i < 70; ++i) p.next_tick();
-    ASSERT_EQ(p.r.g.music.carrier_levels[0], 63);
-    play_song_file(p.r.g, 6);
-    EXPECT_EQ(p.r.g.music.music_fading, 0);
-    EXPECT_EQ(p.r.g.music.carrier_levels[0], 0x10);
-    EXPECT_EQ(p.r.g.music.pattern_row, 0);
-    EXPECT_GT(p.r.take_writes().size(), 100u);  // the chip is set up again
-    p.tick = p.r.m.ticks_delivered();
-    Writes w = p.next_tick();
-    EXPECT_EQ(note_starts(w).size(), 1u);
-    EXPECT_EQ(sent(w, 0x43), 0x10);
-}
-
-// The same for a bank entry: once its song has faded, asking for the entry
-// again loads it afresh and plays it at full level.
-TEST(SongPlayer, FadedBankEntryStartsAgain) {
-    SongBuilder song(1);
-    song.note(0, 0, 0, 30);
-    Player p;
-    p.r.write_bank(sampledata::pack_song_bank(std::vector<Bytes>(11, song.bytes)));
-    play_song_bank_entry(p.r.g, 2);
-    p.tick = p.r.m.ticks_delivered();
-    start_or_fade_music(p.r.g, MUSIC_FADE);
-    for (int i = 0; i < 70; ++i) p.next_tick();
-    ASSERT_EQ(p.r.g.music.carrier_levels[0], 63);
-    play_song_bank_entry(p.r.g, 2);
-    EXPECT_EQ(p.r.g.music.music_fading, 0);
-    EXPECT_EQ(p.r.g.music.carrier_levels[0], 0x10);
-    EXPECT_EQ((p.r.g.music.current_song), (SongId{SongId::BANK_ENTRY, 2}));
+    const std::function<void(Game&)> requests[] = {
+        [](Game& g) { play_song_file(g, 6); },
+        [](Game& g) { play_song_bank_entry(g, 2); },
+    };
+    for (const auto& request : requests) {
+        Player p;
+        p.r.write_song(6, song.bytes);
+        p.r.write_bank(sampledata::pack_song_bank(std::vector<Bytes>(11, song.bytes)));
+        request(p.r.g);
+        p.tick = p.r.m.ticks_delivered();
+        start_or_fade_music(p.r.g, MUSIC_FADE);
+        for (int i = 0; i < 70; ++i) p.next_tick();
+        ASSERT_EQ(p.r.g.music.carrier_levels[0], 63);
+        const SongId faded = p.r.g.music.current_song;
+        p.r.take_writes();
+        request(p.r.g);
+        EXPECT_EQ(p.r.g.music.current_song, faded);
+        EXPECT_EQ(p.r.g.music.music_fading, 0);
+        EXPECT_EQ(p.r.g.music.carrier_levels[0], 0x10);
+        EXPECT_EQ(p.r.g.music.pattern_row, 0);
+        EXPECT_GT(p.r.take_writes().size(), 100u);  // the chip is set up again
+        p.tick = p.r.m.ticks_delivered();
+        Writes w = p.next_tick();
+        EXPECT_EQ(note_starts(w).size(), 1u);
+        EXPECT_EQ(sent(w, 0x43), 0x10);
+    }
 }
 
 // A start right after another song: the new instruments are in all nine
