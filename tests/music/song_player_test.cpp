@@ -2,9 +2,12 @@
 // requests and the hook.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game.h"
 #include "music/fm_chip.h"
 #include "music_fixture.h"
+#include "songs.h"
 
 namespace {
 
@@ -242,22 +245,61 @@ TEST(SongPlayer, RequestsForTheCurrentAndOtherSongs) {
 }
 
 // Asking for the current song once it has faded starts it again at full
-// level, so that a screen entered again is not left silent.
+// level, so that a screen entered again is not left silent; a song file and
+// a bank entry alike.
 TEST(SongPlayer, FadedCurrentSongStartsAgain) {
     SongBuilder song(1);
     for (int row = 0; row < 64; ++row) song.note(0, row, 0, uint8_t(20 + row));
+    const std::function<void(Game&)> requests[] = {
+        [](Game& g) { play_song_file(g, 6); },
+        [](Game& g) { play_song_bank_entry(g, 2); },
+    };
+    for (const auto& request : requests) {
+        Player p;
+        p.r.write_song(6, song.bytes);
+        p.r.write_bank(sampledata::pack_song_bank(std::vector<Bytes>(11, song.bytes)));
+        request(p.r.g);
+        p.tick = p.r.m.ticks_delivered();
+        start_or_fade_music(p.r.g, MUSIC_FADE);
+        for (int i = 0; i < 70; ++i) p.next_tick();
+        ASSERT_EQ(p.r.g.music.carrier_levels[0], 63);
+        const SongId faded = p.r.g.music.current_song;
+        p.r.take_writes();
+        request(p.r.g);
+        EXPECT_EQ(p.r.g.music.current_song, faded);
+        EXPECT_EQ(p.r.g.music.music_fading, 0);
+        EXPECT_EQ(p.r.g.music.carrier_levels[0], 0x10);
+        EXPECT_EQ(p.r.g.music.pattern_row, 0);
+        EXPECT_GT(p.r.take_writes().size(), 100u);  // the chip is set up again
+        p.tick = p.r.m.ticks_delivered();
+        Writes w = p.next_tick();
+        EXPECT_EQ(note_starts(w).size(), 1u);
+        EXPECT_EQ(sent(w, 0x43), 0x10);
+    }
+}
+
+// A start right after another song: the new instruments are in all nine
+// channels before the first tick, and no channel keeps a frequency or a
+// level of the old song.
+TEST(SongPlayer, NewSongKeepsNothingOfTheOld) {
+    SongBuilder old_song(1);
+    for (int c = 0; c < 9; ++c) old_song.note(0, 0, c, uint8_t(50 + c));
+    SongBuilder new_song(1);
+    for (int c = 0; c < 9; ++c) new_song.instrument(c, {0, 0, uint8_t(0x08 + c), uint8_t(0x18 + c), 0, 0, 0, 0, 1, 0, 0, 0});
     Player p;
-    p.start_song(6, song.bytes);
+    p.r.write_song(2, new_song.bytes);
+    p.start_song(1, old_song.bytes);
     start_or_fade_music(p.r.g, MUSIC_FADE);
-    for (int i = 0; i < 70; ++i) p.next_tick();
-    ASSERT_EQ(p.r.g.music.carrier_levels[0], 63);
-    play_song_file(p.r.g, 6);
-    EXPECT_EQ(p.r.g.music.music_fading, 0);
-    EXPECT_EQ(p.r.g.music.carrier_levels[0], 0x10);
-    EXPECT_EQ(p.r.g.music.pattern_row, 0);
-    EXPECT_GT(p.r.take_writes().size(), 100u);  // the chip is set up again
+    for (int i = 0; i < 5; ++i) p.next_tick();
+    play_song_file(p.r.g, 2);
     p.tick = p.r.m.ticks_delivered();
+    p.r.take_writes();
     Writes w = p.next_tick();
-    EXPECT_EQ(note_starts(w).size(), 1u);
-    EXPECT_EQ(sent(w, 0x43), 0x10);
+    EXPECT_TRUE(note_starts(w).empty());
+    for (int c = 0; c < 9; ++c) {
+        EXPECT_EQ(sent(w, uint8_t(0xA0 + c)), 0) << "channel " << c;
+        EXPECT_EQ(sent(w, uint8_t(0xB0 + c)), 0) << "channel " << c;
+        EXPECT_EQ(sent(w, uint8_t(0x40 + fm_operator_offsets[c].carrier)), 0x08 + c);
+        EXPECT_EQ(sent(w, uint8_t(0x40 + fm_operator_offsets[c].modulator)), 0x18 + c);
+    }
 }
