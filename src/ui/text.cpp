@@ -72,9 +72,12 @@ void draw_glyph(Pen& pen, uint8_t glyph) {
 void walk(Pen& pen, std::span<const uint8_t> s, bool own_line_start);
 
 void insert_text(Pen& pen, uint16_t number) {
-    if (pen.depth >= TEXT_NESTING_LIMIT) return;
+    // A number that names no text (*00 among them) inserts nothing, and so
+    // leaves the line start where it was.
+    const std::span<const uint8_t> text = text_bytes(pen.g, number);
+    if (text.empty() || pen.depth >= TEXT_NESTING_LIMIT) return;
     ++pen.depth;
-    walk(pen, text_bytes(pen.g, number), true);
+    walk(pen, text, true);
     --pen.depth;
 }
 

@@ -65,6 +65,12 @@ TEST(Text, InsertedTextNumbersSetTheirOwnLineStart) {
         EXPECT_TRUE(r.glyph_in_back(inner, 40));
         EXPECT_EQ(end, at(inner + adv('y'), 40));
     }
+    for (const char* none : {"x*00/y", "x*E/y", "x*07/y"}) {
+        TextRig r({none, "ab"});  // no text inserted: the line start stays
+        const uint16_t end = draw_text(r.g, 1, at(10, 20), COLOURS);
+        EXPECT_TRUE(r.glyph_in_back(10, 30)) << none;
+        EXPECT_EQ(end, at(10 + adv('y'), 30)) << none;
+    }
     {
         TextRig r({"x*I/y"});  // a buffer keeps the outer line start
         r.g.ui.text_arg_i = {'1', '2', '#'};
