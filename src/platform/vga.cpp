@@ -102,6 +102,10 @@ uint64_t Machine::next_status_edge(uint64_t t, bool ignore_bit0) const {
 }
 
 void Machine::latch_picture() {
+    // Nothing the picture is made of changed: the last latch still holds.
+    if (!picture_dirty_) return;
+    picture_dirty_ = false;
+    ++picture_serial_;
     uint8_t* out = shown_idx_.data();
     if (video_mode_ != 0x13) {
         std::memset(out, 0, 320 * 200);
@@ -151,6 +155,7 @@ void Machine::vram_write(uint16_t offset, uint8_t value) {
     // every so often only, since whole pages go through here.
     note_activity();
     if ((++vram_writes_ & 1023) == 0) service();
+    picture_dirty_ = true;
     uint8_t mask = seq_[2] & 0x0F;
     uint32_t a = offset;
     if (seq_[4] & 0x08) {  // chain 4: the low address bits pick the plane
@@ -164,6 +169,54 @@ void Machine::vram_write(uint16_t offset, uint8_t value) {
     if (mask & 8) p[3 * 65536] = value;
 }
 
+void Machine::vram_write_run(uint16_t offset, const uint8_t* source, uint32_t count, uint32_t stride) {
+    if (count == 0) return;
+    note_activity();
+    uint32_t done = 0;
+    while (done < count) {
+        // The clock is served before every 1,024th write, as vram_write does.
+        uint32_t plain = std::min(count - done, 1023 - (vram_writes_ & 1023));
+        if (plain == 0) {
+            ++vram_writes_;
+            service();
+            note_activity();
+            vram_write_plain(uint16_t(offset + done), source + size_t(done) * stride, 1, stride);
+            ++done;
+            continue;
+        }
+        vram_writes_ += plain;
+        vram_write_plain(uint16_t(offset + done), source + size_t(done) * stride, plain, stride);
+        done += plain;
+    }
+}
+
+// count writes with no clock in between; the map mask holds for all of them.
+void Machine::vram_write_plain(uint16_t offset, const uint8_t* source, uint32_t count, uint32_t stride) {
+    picture_dirty_ = true;
+    uint8_t mask = seq_[2] & 0x0F;
+    if (seq_[4] & 0x08) {  // chain 4: each byte picks its own plane
+        for (uint32_t i = 0; i < count; ++i) {
+            uint16_t a = uint16_t(offset + i);
+            if (mask & (1u << (a & 3))) planes_[(a & 3) * 65536 + (a & ~3u)] = source[size_t(i) * stride];
+        }
+        return;
+    }
+    for (int p = 0; p < 4; ++p) {
+        if (!(mask & (1u << p))) continue;
+        uint8_t* plane = planes_.data() + p * 65536;
+        // The offset wraps at the end of the 64 KiB window.
+        uint32_t first = std::min<uint32_t>(count, 65536 - offset);
+        const uint8_t* s = source;
+        if (stride == 1) {
+            std::memcpy(plane + offset, s, first);
+            std::memcpy(plane, s + first, count - first);
+        } else {
+            for (uint32_t i = 0; i < first; ++i) plane[offset + i] = s[size_t(i) * stride];
+            for (uint32_t i = first; i < count; ++i) plane[i - first] = s[size_t(i) * stride];
+        }
+    }
+}
+
 uint8_t Machine::vram_read(uint16_t offset) const {
     if (seq_[4] & 0x08) return planes_[(offset & 3) * 65536 + (offset & ~3u)];
     return planes_[(gc_[4] & 3) * 65536 + offset];
@@ -173,6 +226,7 @@ const uint8_t* Machine::plane(int p) const {
     return planes_.data() + (p & 3) * 65536;
 }
 uint8_t* Machine::plane_for_test(int p) {
+    picture_dirty_ = true;
     return planes_.data() + (p & 3) * 65536;
 }
 
@@ -186,6 +240,7 @@ void Machine::set_mode_registers(uint8_t mode) {
     std::memcpy(crtc_, r.crtc, sizeof r.crtc);
     seq_index_ = gc_index_ = crtc_index_ = 0;
     video_mode_ = mode;
+    picture_dirty_ = true;
 }
 
 void Machine::bios_set_video_mode(uint8_t mode) {
@@ -213,6 +268,7 @@ void Machine::bios_set_dac_block(uint8_t first, uint16_t count, const uint8_t* r
     note_activity();
     int n = std::min<int>(count, 256 - first);
     for (int i = 0; i < 3 * n; ++i) dac_[3 * first + i] = rgb[i] & 63;
+    picture_dirty_ = true;
 }
 
 }  // namespace platform
