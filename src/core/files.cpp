@@ -86,9 +86,29 @@ void exit_program(Game& g, int code) {
     g.machine.dos_terminate(uint8_t(code));
 }
 
+// The data directory itself is not there (opening it as a file finds nothing).
+static bool data_directory_missing(Game& g, std::string* host_dir) {
+    auto& path = g.core.data_path;
+    const size_t length = g.core.data_path_length;
+    if (length == 0 || length > path.size()) return false;
+    std::string dir(path.data(), length - 1);  // without the closing '\'
+    *host_dir = g.machine.host_path(dir.c_str());
+    const int handle = g.machine.dos_open(dir.c_str());
+    if (handle >= 0) {
+        g.machine.dos_close(handle);
+        return false;
+    }
+    return handle == -2 || handle == -3;  // file or path not found
+}
+
 void fail_data_file(Game& g, const char* name, const char* problem) {
-    std::string shown = std::string(DATA_DIR_NAME, DATA_DIR_NAME_LENGTH) + name;
-    std::replace(shown.begin(), shown.end(), '\\', '/');
+    std::string file = name, dir;
+    std::replace(file.begin(), file.end(), '\\', '/');
+    if (std::strcmp(problem, "missing or empty") == 0 && data_directory_missing(g, &dir)) {
+        std::fprintf(stderr, "sealanes: data directory %s is missing (looking for %s)\n", dir.c_str(), file.c_str());
+        exit_program(g, 1);
+    }
+    const std::string shown = std::string(DATA_DIR_NAME, DATA_DIR_NAME_LENGTH - 1) + "/" + file;
     std::fprintf(stderr, "sealanes: %s: %s\n", shown.c_str(), problem);
     exit_program(g, 1);
 }

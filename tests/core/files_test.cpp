@@ -88,6 +88,16 @@ TEST(DataFiles, ARequiredFileThatCannotBeLoadedEndsTheProgramNamingIt) {
     EXPECT_EQ(load_data_file(r.g, "VERSA.PAC", area.data(), area.size()), 100);
 }
 
+TEST(DataFiles, AMissingDataDirectoryIsNamedAsMissing) {
+    DataRig r;
+    std::filesystem::remove(r.data_dir);
+    testing::internal::CaptureStderr();
+    Bytes area(10);
+    EXPECT_EQ(r.exit_code_of([&] { load_data_file(r.g, "SND\\SND03.MVQ", area.data(), area.size()); }), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "sealanes: data directory " + r.data_dir.string() + " is missing (looking for SND/SND03.MVQ)\n");
+}
+
 TEST(DataFiles, ANameTooLongForTheDataPathIsRefused) {
     DataRig r;
     const std::string name(DATA_PATH_SIZE, 'A');
