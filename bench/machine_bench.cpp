@@ -35,7 +35,23 @@ void BM_RetraceWait(benchmark::State& state) {
 }
 BENCHMARK(BM_RetraceWait);
 
-void BM_FullPageCopy(benchmark::State& state) {
+void BM_RetraceAfterChangedPage(benchmark::State& state) {
+    auto pm = std::make_unique<PlanarMachine>();
+    Machine& m = pm->m;
+    uint8_t colour = 0;
+    for (auto _ : state) {
+        m.vram_write(100, ++colour);  // the shown page: the next latch gathers it again
+        while (m.in8(PORT_INPUT_STATUS) & 8) {
+        }
+        while (!(m.in8(PORT_INPUT_STATUS) & 8)) {
+        }
+    }
+    state.SetLabel("one frame, shown page changed");
+}
+BENCHMARK(BM_RetraceAfterChangedPage);
+
+// The page written one byte at a time, as the program's drawing of single pixels does.
+void BM_FullPageBytes(benchmark::State& state) {
     auto pm = std::make_unique<PlanarMachine>();
     Machine& m = pm->m;
     static uint8_t back[64000];
@@ -45,6 +61,21 @@ void BM_FullPageCopy(benchmark::State& state) {
             m.out16(PORT_SEQ_INDEX, uint16_t(0x02 | (0x100 << p)));
             for (uint16_t i = 0; i < 16000; ++i)
                 m.vram_write(uint16_t(0x4000 + i), back[4 * i + p]);
+        }
+    }
+}
+BENCHMARK(BM_FullPageBytes);
+
+// The page as one run of bytes per plane.
+void BM_FullPageCopy(benchmark::State& state) {
+    auto pm = std::make_unique<PlanarMachine>();
+    Machine& m = pm->m;
+    static uint8_t back[64000];
+    for (int i = 0; i < 64000; ++i) back[i] = uint8_t(i * 7);
+    for (auto _ : state) {
+        for (int p = 0; p < 4; ++p) {
+            m.out16(PORT_SEQ_INDEX, uint16_t(0x02 | (0x100 << p)));
+            m.vram_write_run(0x4000, back + p, 16000, 4);
         }
     }
 }

@@ -121,16 +121,11 @@ void SdlHost::wait_until(uint64_t t_ns) {
         // Shorter than the system's sleeps (a scan line's blanking between
         // two chip writes): the machine runs ahead on its lead instead.
         if (left <= WAIT_LEAD_NS) return;
-        if (left >= 2'000'000) {
-            // Input wakes us: the machine takes it at once.
-            if (SDL_WaitEventTimeout(nullptr, int((left - 1'000'000) / 1'000'000)) == 1) {
-                input_woke_ = true;
-                return;
-            }
-        } else {
-            timespec ts{0, long(left - WAIT_LEAD_NS / 2)};
-            nanosleep(&ts, nullptr);
-        }
+        // A plain sleep: SDL's own event wait polls every millisecond on some
+        // drivers. Input is taken at the next retrace, at most a frame later.
+        const uint64_t sleep = left - WAIT_LEAD_NS / 2;
+        timespec ts{time_t(sleep / 1'000'000'000), long(sleep % 1'000'000'000)};
+        nanosleep(&ts, nullptr);
     }
 }
 
@@ -138,9 +133,9 @@ void SdlHost::wait_until(uint64_t t_ns) {
 
 void SdlHost::pump_input(Machine& machine) {
     if (quit_signalled.load()) machine.request_quit();
-    // Once a frame, or when input woke a wait: the machine asks far more often.
-    if (!retrace_since_pump_ && !input_woke_) return;
-    retrace_since_pump_ = input_woke_ = false;
+    // Once a frame: the machine asks far more often.
+    if (!retrace_since_pump_) return;
+    retrace_since_pump_ = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle_event(e, machine);
 }

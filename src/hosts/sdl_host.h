@@ -23,7 +23,7 @@ class SdlHost : public platform::Host {
     // Safe to call from a signal handler: the program ends at its next machine call.
     static void request_quit_from_signal();
 
-    // platform::Host
+    // platform::Host (waits sleep; input is taken once a frame)
     uint64_t now_ns() override;
     void wait_until(uint64_t t_ns) override;
     void pump_input(platform::Machine& machine) override;
@@ -55,7 +55,6 @@ class SdlHost : public platform::Host {
     uint64_t shown_serial_ = 0;  // the machine's picture in the window
     bool redraw_ = true;
     bool retrace_since_pump_ = true;
-    bool input_woke_ = false;
 };
 
 // Whether SDL's video driver shows a window: not the offscreen or dummy

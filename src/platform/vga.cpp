@@ -2,6 +2,9 @@
 // DAC, the input status register's timing and the picture shown at each retrace.
 #include <algorithm>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "platform/machine.h"
 #include "platform/machine_impl.h"
@@ -25,6 +28,50 @@ constexpr uint64_t LAST_SHOWN_LINE = 436;  // then 12 lines front porch
 struct FramePos {
     uint64_t start, length, dot;
 };
+
+// Pixel 4 i + k of out is byte i of plane k (planes 64 KiB apart).
+void interleave_planes(const uint8_t* plane0, uint8_t* out, uint32_t count) {
+    uint32_t i = 0;
+#ifdef __SSE2__
+    for (; i + 16 <= count; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(plane0 + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(plane0 + 65536 + i));
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(plane0 + 2 * 65536 + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(plane0 + 3 * 65536 + i));
+        const __m128i ab_lo = _mm_unpacklo_epi8(a, b), ab_hi = _mm_unpackhi_epi8(a, b);
+        const __m128i cd_lo = _mm_unpacklo_epi8(c, d), cd_hi = _mm_unpackhi_epi8(c, d);
+        __m128i* o = reinterpret_cast<__m128i*>(out + 4 * i);
+        _mm_storeu_si128(o, _mm_unpacklo_epi16(ab_lo, cd_lo));
+        _mm_storeu_si128(o + 1, _mm_unpackhi_epi16(ab_lo, cd_lo));
+        _mm_storeu_si128(o + 2, _mm_unpacklo_epi16(ab_hi, cd_hi));
+        _mm_storeu_si128(o + 3, _mm_unpackhi_epi16(ab_hi, cd_hi));
+    }
+#endif
+    for (; i < count; ++i) {
+        out[4 * i] = plane0[i];
+        out[4 * i + 1] = plane0[65536 + i];
+        out[4 * i + 2] = plane0[2 * 65536 + i];
+        out[4 * i + 3] = plane0[3 * 65536 + i];
+    }
+}
+
+// to[i] = from[4 i]: one plane's bytes out of a linear picture.
+void gather_every_fourth(const uint8_t* from, uint8_t* to, uint32_t count) {
+    uint32_t i = 0;
+#ifdef __SSE2__
+    const __m128i low = _mm_set1_epi32(0xFF);
+    for (; i + 16 <= count; i += 16) {
+        const __m128i* f = reinterpret_cast<const __m128i*>(from + 4 * i);
+        const __m128i w0 = _mm_and_si128(_mm_loadu_si128(f), low);
+        const __m128i w1 = _mm_and_si128(_mm_loadu_si128(f + 1), low);
+        const __m128i w2 = _mm_and_si128(_mm_loadu_si128(f + 2), low);
+        const __m128i w3 = _mm_and_si128(_mm_loadu_si128(f + 3), low);
+        const __m128i h = _mm_packus_epi16(_mm_packs_epi32(w0, w1), _mm_packs_epi32(w2, w3));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), h);
+    }
+#endif
+    for (; i < count; ++i) to[i] = from[4 * i];
+}
 
 FramePos frame_pos(FrameCache& c, uint64_t t) {
     if (t < c.start || t >= c.end) {
@@ -116,6 +163,12 @@ void Machine::latch_picture() {
         uint32_t start = (uint32_t(crtc_[0x0C]) << 8) | crtc_[0x0D];
         const uint8_t* p = planes_.data();
         for (uint32_t y = 0; y < 200; ++y) {
+            const uint32_t row = start + 80 * y;
+            if (!dword && row + 80 <= 65536) {
+                interleave_planes(p + row, out, 80);
+                out += 320;
+                continue;
+            }
             for (uint32_t col = 0; col < 80; ++col) {
                 uint32_t a = start + 80 * y + col;
                 if (dword) a *= 4;
@@ -210,6 +263,9 @@ void Machine::vram_write_plain(uint16_t offset, const uint8_t* source, uint32_t 
         if (stride == 1) {
             std::memcpy(plane + offset, s, first);
             std::memcpy(plane, s + first, count - first);
+        } else if (stride == 4) {
+            gather_every_fourth(s, plane + offset, first);
+            gather_every_fourth(s + 4 * size_t(first), plane, count - first);
         } else {
             for (uint32_t i = 0; i < first; ++i) plane[offset + i] = s[size_t(i) * stride];
             for (uint32_t i = first; i < count; ++i) plane[i - first] = s[size_t(i) * stride];

@@ -245,7 +245,7 @@ TEST(Vga, ARunOfWritesEqualsItsSingleWrites) {
         uint32_t count, stride;
         uint8_t mask;
     };
-    for (const Case c : {Case{0x4000, 16000, 4, 0x0F}, Case{0xFF00, 700, 1, 0x05}, Case{10, 65534, 0, 0x0F},
+    for (const Case c : {Case{0x4000, 16000, 4, 0x0F}, Case{0xFF00, 700, 1, 0x05}, Case{10, 65534, 0, 0x0F}, Case{0xFFF0, 100, 4, 0x0F},
                          Case{3, 2049, 3, 0x08}}) {
         SCOPED_TRACE(c.offset);
         std::vector<uint8_t> source(size_t(c.count) * std::max(c.stride, 1u));
