@@ -49,11 +49,19 @@ uint16_t load_data_file(Game& g, const char* name, uint8_t* dest, size_t dest_si
     if (handle < 0) fail_data_file(g, name, "missing or empty");
     const size_t count = std::min(dest_size, MAX_COUNT);
     const int read = g.machine.dos_read(handle, dest, uint16_t(count));
-    // A file that fills its whole area may hold more than the area: look one byte further.
+    // A read that filled its count may have left more than the area holds,
+    // also where the area is larger than one read can fill.
     bool too_large = false;
-    if (read > 0 && size_t(read) == dest_size) {
-        uint8_t probe;
-        too_large = g.machine.dos_read(handle, &probe, 1) > 0;
+    if (read > 0 && size_t(read) == count) {
+        const size_t room = dest_size - count;
+        uint8_t probe[4096];
+        size_t extra = 0;
+        while (extra <= room) {
+            const int n = g.machine.dos_read(handle, probe, uint16_t(std::min(sizeof probe, room - extra + 1)));
+            if (n <= 0) break;
+            extra += size_t(n);
+        }
+        too_large = extra > room;
     }
     g.machine.dos_close(handle);
     if (read <= 0) fail_data_file(g, name, "missing or empty");
@@ -104,6 +112,8 @@ static bool data_directory_missing(Game& g, std::string* host_dir) {
 void fail_data_file(Game& g, const char* name, const char* problem) {
     std::string file = name, dir;
     std::replace(file.begin(), file.end(), '\\', '/');
+    // An optional read that failed finds no file where the name did not fit.
+    if (g.core.data_path_length + std::strlen(name) + 1 > g.core.data_path.size()) problem = "path too long";
     if (std::strcmp(problem, "missing or empty") == 0 && data_directory_missing(g, &dir)) {
         std::fprintf(stderr, "sealanes: data directory %s is missing (looking for %s)\n", dir.c_str(), file.c_str());
         exit_program(g, 1);
