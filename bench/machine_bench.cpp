@@ -35,7 +35,24 @@ void BM_RetraceWait(benchmark::State& state) {
 }
 BENCHMARK(BM_RetraceWait);
 
-void BM_FullPageCopy(benchmark::State& state) {
+void BM_RetraceAfterChangedPage(benchmark::State& state) {
+    auto pm = std::make_unique<PlanarMachine>();
+    Machine& m = pm->m;
+    uint8_t colour = 0;
+    for (auto _ : state) {
+        m.vram_write(100, ++colour);  // the shown page: the next latch gathers it again
+        while (m.in8(PORT_INPUT_STATUS) & 8) {
+        }
+        while (!(m.in8(PORT_INPUT_STATUS) & 8)) {
+        }
+    }
+    state.SetLabel("one frame, shown page changed");
+}
+BENCHMARK(BM_RetraceAfterChangedPage);
+
+// A whole page from a linear picture, plane by plane; copy_plane writes one plane.
+template <class CopyPlane>
+void page_copy(benchmark::State& state, CopyPlane copy_plane) {
     auto pm = std::make_unique<PlanarMachine>();
     Machine& m = pm->m;
     static uint8_t back[64000];
@@ -43,10 +60,22 @@ void BM_FullPageCopy(benchmark::State& state) {
     for (auto _ : state) {
         for (int p = 0; p < 4; ++p) {
             m.out16(PORT_SEQ_INDEX, uint16_t(0x02 | (0x100 << p)));
-            for (uint16_t i = 0; i < 16000; ++i)
-                m.vram_write(uint16_t(0x4000 + i), back[4 * i + p]);
+            copy_plane(m, back + p);
         }
     }
+}
+
+// One byte at a time, as the program's drawing of single pixels does.
+void BM_FullPageBytes(benchmark::State& state) {
+    page_copy(state, [](Machine& m, const uint8_t* source) {
+        for (uint16_t i = 0; i < 16000; ++i) m.vram_write(uint16_t(0x4000 + i), source[4 * i]);
+    });
+}
+BENCHMARK(BM_FullPageBytes);
+
+// One run of bytes per plane.
+void BM_FullPageCopy(benchmark::State& state) {
+    page_copy(state, [](Machine& m, const uint8_t* source) { m.vram_write_run(0x4000, source, 16000, 4); });
 }
 BENCHMARK(BM_FullPageCopy);
 

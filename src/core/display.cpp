@@ -33,7 +33,7 @@ void copy_to_page(Game& g, uint32_t first_pixel, uint32_t count) {
     const uint8_t* source = g.core.back_buffer.data() + first_pixel;
     for (int p = 0; p < 4; ++p) {
         set_map_mask(m, uint8_t(1 << p));
-        for (uint32_t i = 0; i < count; ++i) m.vram_write(uint16_t(base + i), source[4 * i + p]);
+        m.vram_write_run(base, source + p, count, 4);
     }
 }
 
@@ -72,7 +72,8 @@ void set_planar_video_mode(Game& g) {
     write_indexed(m, PORT_CRTC_INDEX, 0x14, uint8_t(read_indexed(m, PORT_CRTC_INDEX, 0x14) & ~0x40));
     write_indexed(m, PORT_CRTC_INDEX, 0x17, uint8_t(read_indexed(m, PORT_CRTC_INDEX, 0x17) | 0x40));
     // Both pages of all four planes; the last two bytes of each plane are left.
-    for (uint32_t i = 0; i < 65534; ++i) m.vram_write(uint16_t(i), 0);
+    const uint8_t zero = 0;
+    m.vram_write_run(0, &zero, 65534, 0);
 }
 
 void restore_text_mode(Game& g) {

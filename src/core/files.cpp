@@ -87,11 +87,19 @@ uint16_t load_data_file(Game& g, const char* name, uint8_t* dest, size_t dest_si
     if (handle < 0) fail_data_file(g, name, "missing or empty");
     const size_t count = std::min(dest_size, MAX_COUNT);
     const int read = g.machine.dos_read(handle, dest, uint16_t(count));
-    // A file that fills its whole area may hold more than the area: look one byte further.
+    // A read that filled its count may have left more than the area holds,
+    // also where the area is larger than one read can fill.
     bool too_large = false;
-    if (read > 0 && size_t(read) == dest_size) {
-        uint8_t probe;
-        too_large = g.machine.dos_read(handle, &probe, 1) > 0;
+    if (read > 0 && size_t(read) == count) {
+        const size_t room = dest_size - count;
+        uint8_t probe[4096];
+        size_t extra = 0;
+        while (extra <= room) {
+            const int n = g.machine.dos_read(handle, probe, uint16_t(std::min(sizeof probe, room - extra + 1)));
+            if (n <= 0) break;
+            extra += size_t(n);
+        }
+        too_large = extra > room;
     }
     g.machine.dos_close(handle);
     if (read <= 0) fail_data_file(g, name, "missing or empty");
@@ -125,12 +133,37 @@ void exit_program(Game& g, int code) {
 }
 
 void report_data_file(const char* name, const char* problem) {
-    std::string shown = std::string(DATA_DIR_NAME, DATA_DIR_NAME_LENGTH) + name;
-    std::replace(shown.begin(), shown.end(), '\\', '/');
+    std::string file = name;
+    std::replace(file.begin(), file.end(), '\\', '/');
+    const std::string shown = std::string(DATA_DIR_NAME, DATA_DIR_NAME_LENGTH - 1) + "/" + file;
     std::fprintf(stderr, "sealanes: %s: %s\n", shown.c_str(), problem);
 }
 
+// The data directory itself is not there (opening it as a file finds nothing).
+static bool data_directory_missing(Game& g, std::string* host_dir) {
+    auto& path = g.core.data_path;
+    const size_t length = g.core.data_path_length;
+    if (length == 0 || length > path.size()) return false;
+    std::string dir(path.data(), length - 1);  // without the closing '\'
+    *host_dir = g.machine.host_path(dir.c_str());
+    const int handle = g.machine.dos_open(dir.c_str());
+    if (handle >= 0) {
+        g.machine.dos_close(handle);
+        return false;
+    }
+    return handle == -2 || handle == -3;  // file or path not found
+}
+
 void fail_data_file(Game& g, const char* name, const char* problem) {
+    std::string dir;
+    // An optional read that failed finds no file where the name did not fit.
+    if (g.core.data_path_length + std::strlen(name) + 1 > g.core.data_path.size()) problem = "path too long";
+    if (std::strcmp(problem, "missing or empty") == 0 && data_directory_missing(g, &dir)) {
+        std::string file = name;
+        std::replace(file.begin(), file.end(), '\\', '/');
+        std::fprintf(stderr, "sealanes: data directory %s is missing (looking for %s)\n", dir.c_str(), file.c_str());
+        exit_program(g, 1);
+    }
     report_data_file(name, problem);
     exit_program(g, 1);
 }

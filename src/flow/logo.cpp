@@ -73,7 +73,7 @@ void draw_window(Game& g, const LogoPicture& pic, unsigned first_row, unsigned r
             if (row < 0 || row >= SCREEN_HEIGHT) continue;
             const uint8_t* source = pic.plane(p) + size_t(first_row + r) * pic.plane_row_bytes;
             const uint16_t target = uint16_t(base + row * PAGE_PLANE_ROW_BYTES + column);
-            for (unsigned i = 0; i < width; ++i) g.machine.vram_write(uint16_t(target + i), source[i]);
+            g.machine.vram_write_run(target, source, width);
         }
     }
 }
@@ -86,7 +86,7 @@ void draw_strip(Game& g) {
     const size_t count = std::min<size_t>(size_t(pic.plane_row_bytes) * pic.rows, PAGE_PLANE_BYTES - start);
     for (int p = 0; p < 4; ++p) {
         select_plane(g, p);
-        for (size_t i = 0; i < count; ++i) g.machine.vram_write(uint16_t(base + start + i), pic.plane(p)[i]);
+        g.machine.vram_write_run(uint16_t(base + start), pic.plane(p), uint32_t(count));
     }
 }
 
@@ -134,8 +134,8 @@ void clear_logo_band(Game& g) {
     g.machine.out8(PORT_SEQ_INDEX, 2);
     g.machine.out8(PORT_SEQ_DATA, 0x0F);
     const uint16_t first = uint16_t(base + BAND_FIRST_ROW * PAGE_PLANE_ROW_BYTES);
-    for (uint16_t i = 0; i < BAND_ROWS * PAGE_PLANE_ROW_BYTES; ++i)
-        g.machine.vram_write(uint16_t(first + i), 0);
+    const uint8_t zero = 0;
+    g.machine.vram_write_run(first, &zero, BAND_ROWS * PAGE_PLANE_ROW_BYTES, 0);
 }
 
 void play_logo_sequence(Game& g) {

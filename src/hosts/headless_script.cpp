@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 
 using platform::Key;
@@ -80,7 +81,7 @@ bool parse_line(const std::string& line, HeadlessHost& host, bool* shots_ok, std
         }
         host.at_frame(f, [rest, shots_ok](platform::Machine& m) {
             if (!write_png(rest, m)) {
-                std::fprintf(stderr, "sealanes-headless: cannot write %s\n", rest.c_str());
+                std::fprintf(stderr, "sealanes-headless: cannot write %s\n", printable(rest).c_str());
                 *shots_ok = false;
             }
         });
@@ -99,9 +100,33 @@ bool parse_line(const std::string& line, HeadlessHost& host, bool* shots_ok, std
 
 }  // namespace
 
-bool load_script(std::istream& in, HeadlessHost& host, bool* shots_ok, std::string* error) {
+// One line without its end; false (with *too_long) past MAX_SCRIPT_LINE bytes.
+bool read_line(std::istream& in, std::string& line, bool* too_long) {
+    line.clear();
+    *too_long = false;
+    std::streambuf* buf = in.rdbuf();
+    for (;;) {
+        const int c = buf->sbumpc();
+        if (c == std::char_traits<char>::eof()) return !line.empty();
+        if (c == '\n') return true;
+        if (line.size() == MAX_SCRIPT_LINE) {
+            *too_long = true;
+            return false;
+        }
+        line.push_back(char(c));
+    }
+}
+
+bool load_script(std::istream& in, HeadlessHost& host, bool* shots_ok, std::string* error, bool* quits) {
     std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
+    bool too_long = false;
+    if (quits) *quits = false;
+    for (int number = 1;; ++number) {
+        if (!read_line(in, line, &too_long)) {
+            if (!too_long) return true;
+            *error = "line " + std::to_string(number) + ": longer than " + std::to_string(MAX_SCRIPT_LINE) + " bytes";
+            return false;
+        }
         size_t first = line.find_first_not_of(" \t\r");
         if (first == std::string::npos || line[first] == '#') continue;
         std::string why;
@@ -109,11 +134,89 @@ bool load_script(std::istream& in, HeadlessHost& host, bool* shots_ok, std::stri
             *error = "line " + std::to_string(number) + ": " + why;
             return false;
         }
+        if (quits && line.compare(first, 3, "at ") == 0) {
+            std::istringstream words(line.substr(first));
+            std::string at, frame, action;
+            words >> at >> frame >> action;
+            if (action == "quit") *quits = true;
+        }
+    }
+}
+
+bool load_script_file(const std::string& path, HeadlessHost& host, bool* shots_ok, std::string* error) {
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) {
+        *error = "cannot read it";
+        return false;
+    }
+    // A pipe or device could feed lines for ever; a directory has none.
+    if (!S_ISREG(st.st_mode)) {
+        *error = "not a regular file";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        *error = "cannot read it";
+        return false;
+    }
+    bool quits = false;
+    if (!load_script(in, host, shots_ok, error, &quits)) return false;
+    if (!quits) {
+        *error = "no quit line: the run would never end";
+        return false;
     }
     return true;
 }
 
+std::string printable(const std::string& s) {
+    std::string out;
+    auto hex = [&](unsigned char c) {
+        static const char DIGITS[] = "0123456789ABCDEF";
+        out += "\\x";
+        out += DIGITS[c >> 4];
+        out += DIGITS[c & 15];
+    };
+    for (size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c < 0x20 || c == 0x7F) {
+            hex(c);
+            ++i;
+            continue;
+        }
+        if (c < 0x80) {
+            out += char(c);
+            ++i;
+            continue;
+        }
+        // A whole UTF-8 sequence stays as it is: lead byte, then continuations.
+        size_t length = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+        bool whole = length != 0 && i + length <= s.size();
+        for (size_t k = 1; whole && k < length; ++k) whole = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+        if (whole && length == 3) {
+            const unsigned char n = static_cast<unsigned char>(s[i + 1]);
+            whole = !(c == 0xE0 && n < 0xA0) && !(c == 0xED && n >= 0xA0);  // overlong, surrogates
+        }
+        if (whole && length == 4) {
+            const unsigned char n = static_cast<unsigned char>(s[i + 1]);
+            whole = !(c == 0xF0 && n < 0x90) && !(c == 0xF4 && n >= 0x90);
+        }
+        if (!whole) {
+            hex(c);
+            ++i;
+            continue;
+        }
+        out.append(s, i, length);
+        i += length;
+    }
+    return out;
+}
+
 bool check_data_directory(const std::string& dir, std::string* error) {
+    // The game's paths separate with '\\': a directory named with one cannot be reached.
+    if (dir.find('\\') != std::string::npos) {
+        *error = "a path the machine cannot name (it holds '\\'): " + dir;
+        return false;
+    }
     struct stat st;
     if (stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
         *error = "no data directory " + dir;

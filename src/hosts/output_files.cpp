@@ -75,6 +75,17 @@ bool write_wav(const std::string& path, const std::vector<int16_t>& samples, int
     u16(16);
     std::fwrite("data", 1, 4, f.get());
     u32(data_bytes);
-    for (int16_t s : samples) u16(uint16_t(s));
+    // In blocks: a long capture is millions of samples.
+    uint8_t block[8192];
+    size_t used = 0;
+    for (int16_t s : samples) {
+        block[used++] = uint8_t(uint16_t(s));
+        block[used++] = uint8_t(uint16_t(s) >> 8);
+        if (used == sizeof block) {
+            std::fwrite(block, 1, used, f.get());
+            used = 0;
+        }
+    }
+    std::fwrite(block, 1, used, f.get());
     return std::fflush(f.get()) == 0 && !std::ferror(f.get());
 }

@@ -1,12 +1,14 @@
 // The SDL host: a window, keyboard, mouse and sound.
 #include "hosts/sdl_host.h"
 
+#include <strings.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <stdexcept>
 
@@ -35,6 +37,21 @@ uint64_t steady_ns() {
 
 }  // namespace
 
+bool shows_a_window(const char* driver, const char* asked) {
+    if (!driver) return false;
+    if (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0) return true;
+    // Without a display SDL falls back to a driver that draws nowhere; that
+    // is only wanted when asked for by name (tests, CI).
+    std::string list = asked ? asked : "";
+    size_t pos = 0;
+    while (pos <= list.size()) {
+        size_t end = std::min(list.find(',', pos), list.size());
+        if (strcasecmp(list.substr(pos, end - pos).c_str(), driver) == 0) return true;
+        pos = end + 1;
+    }
+    return false;
+}
+
 void SdlHost::request_quit_from_signal() {
     quit_signalled.store(true);
 }
@@ -44,6 +61,10 @@ SdlHost::SdlHost() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+    if (!shows_a_window(SDL_GetCurrentVideoDriver(), SDL_getenv("SDL_VIDEODRIVER"))) {
+        SDL_Quit();
+        throw std::runtime_error("no display");
+    }
     window_ = SDL_CreateWindow("sealanes", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                DEFAULT_W, DEFAULT_H, SDL_WINDOW_RESIZABLE);
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
@@ -97,17 +118,14 @@ void SdlHost::wait_until(uint64_t t_ns) {
         uint64_t now = now_ns();
         if (now >= t_ns) return;
         uint64_t left = t_ns - now;
-        if (left >= 2'000'000) {
-            // Input wakes us: the machine takes it at once.
-            if (SDL_WaitEventTimeout(nullptr, int((left - 1'000'000) / 1'000'000)) == 1) return;
-        } else if (left >= 100'000) {
-            timespec ts{0, long(left - 50'000)};
-            nanosleep(&ts, nullptr);
-        } else {
-            // Shorter than the system's sleeps: the wait for a scan line's
-            // blanking between two chip writes.
-            sched_yield();
-        }
+        // Shorter than the system's sleeps (a scan line's blanking between
+        // two chip writes): the machine runs ahead on its lead instead.
+        if (left <= WAIT_LEAD_NS) return;
+        // A plain sleep: SDL's own event wait polls every millisecond on some
+        // drivers. Input is taken at the next retrace, at most a frame later.
+        const uint64_t sleep = left - WAIT_LEAD_NS / 2;
+        timespec ts{time_t(sleep / 1'000'000'000), long(sleep % 1'000'000'000)};
+        nanosleep(&ts, nullptr);
     }
 }
 
@@ -115,6 +133,9 @@ void SdlHost::wait_until(uint64_t t_ns) {
 
 void SdlHost::pump_input(Machine& machine) {
     if (quit_signalled.load()) machine.request_quit();
+    // Once a frame: the machine asks far more often.
+    if (!retrace_since_pump_) return;
+    retrace_since_pump_ = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle_event(e, machine);
 }
@@ -189,12 +210,12 @@ void SdlHost::warp_mouse(int x640, int y200) {
 // ---- picture and sound ------------------------------------------------------------
 
 void SdlHost::on_retrace(Machine& machine, uint64_t /*frame*/) {
+    retrace_since_pump_ = true;
     feed_audio(machine);
     // An unchanged picture need not be drawn again (most frames of a quiet screen).
-    const uint32_t* px = machine.shown_picture();
-    if (!redraw_ && std::equal(px, px + 320 * 200, last_picture_.begin())) return;
+    if (!redraw_ && machine.picture_serial() == shown_serial_) return;
     redraw_ = false;
-    std::copy(px, px + 320 * 200, last_picture_.begin());
+    shown_serial_ = machine.picture_serial();
     SDL_UpdateTexture(texture_, nullptr, machine.shown_picture(), 320 * 4);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);

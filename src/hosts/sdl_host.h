@@ -13,7 +13,7 @@
 
 class SdlHost : public platform::Host {
   public:
-    // Opens the window (throws std::runtime_error when there is no display);
+    // Opens the window (throws std::runtime_error "no display" when there is none);
     // a missing audio device only leaves the game silent.
     SdlHost();
     ~SdlHost() override;
@@ -23,7 +23,7 @@ class SdlHost : public platform::Host {
     // Safe to call from a signal handler: the program ends at its next machine call.
     static void request_quit_from_signal();
 
-    // platform::Host
+    // platform::Host (waits sleep; input is taken once a frame)
     uint64_t now_ns() override;
     void wait_until(uint64_t t_ns) override;
     void pump_input(platform::Machine& machine) override;
@@ -32,8 +32,10 @@ class SdlHost : public platform::Host {
     uint32_t start_time_of_day() override;
     uint32_t clock_seed() override;
     void warp_mouse(int x640, int y200) override;
+    uint64_t wait_lead_ns() override { return WAIT_LEAD_NS; }
 
     static constexpr int AUDIO_RATE = 44100;
+    static constexpr uint64_t WAIT_LEAD_NS = 1'000'000;
 
   private:
     void handle_event(const SDL_Event& e, platform::Machine& machine);
@@ -50,9 +52,14 @@ class SdlHost : public platform::Host {
     uint16_t mouse_buttons_ = 0;
     std::vector<int16_t> samples_;
     bool audio_primed_ = false;
-    std::vector<uint32_t> last_picture_ = std::vector<uint32_t>(320 * 200);
+    uint64_t shown_serial_ = 0;  // the machine's picture in the window
     bool redraw_ = true;
+    bool retrace_since_pump_ = true;
 };
 
+// Whether SDL's video driver shows a window: not the offscreen or dummy
+// driver SDL falls back to without a display, unless SDL_VIDEODRIVER (asked)
+// names it.
+bool shows_a_window(const char* driver, const char* asked);
 // The host key for an SDL key (Key::None when the game has no use for it).
 platform::Key key_for_sdl(SDL_Keycode sym);

@@ -135,24 +135,33 @@ static int add_file(std::map<int, int>& files, int fd) {
     return -DOS_TOO_MANY_FILES;
 }
 
-int Machine::dos_open(const char* path) {
-    service();
-    note_activity();
-    int fd = ::open(host_path(path).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return dos_error(errno);
+// Regular files only: a pipe or device in a file's place would block the
+// open or the transfer for ever. Opened without waiting, then checked.
+static int open_regular(const std::string& path, int flags) {
+    int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) return errno == ENXIO ? -DOS_ACCESS_DENIED : dos_error(errno);
     struct stat st;
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return -DOS_ACCESS_DENIED;
     }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+int Machine::dos_open(const char* path) {
+    service();
+    note_activity();
+    int fd = open_regular(host_path(path), O_RDONLY);
+    if (fd < 0) return fd;
     return add_file(impl_->files, fd);
 }
 
 int Machine::dos_create(const char* path) {
     service();
     note_activity();
-    int fd = ::open(host_path(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return dos_error(errno);
+    int fd = open_regular(host_path(path), O_WRONLY | O_CREAT | O_TRUNC);
+    if (fd < 0) return fd;
     return add_file(impl_->files, fd);
 }
 

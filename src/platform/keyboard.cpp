@@ -159,6 +159,13 @@ MouseState Machine::mouse_read() {
         wait_and_service(false);
         s = state();
     }
+    // Seen: the next read reports the next change that came meanwhile.
+    m.buttons_seen = true;
+    if (!m.later_buttons.empty()) {
+        m.mouse_buttons = m.later_buttons.front();
+        m.later_buttons.pop_front();
+        m.buttons_seen = false;
+    }
     return s;
 }
 
@@ -185,7 +192,17 @@ void Machine::set_mouse(int x640, int y200, uint16_t buttons) {
     Impl& m = *impl_;
     m.mouse_x = std::clamp(x640, m.mouse_min_x, m.mouse_max_x);
     m.mouse_y = std::clamp(y200, 0, 199);
-    m.mouse_buttons = buttons & 3;
+    buttons &= 3;
+    const uint16_t last = m.later_buttons.empty() ? m.mouse_buttons : m.later_buttons.back();
+    if (buttons == last) return;
+    if (m.buttons_seen && m.later_buttons.empty()) {
+        m.mouse_buttons = buttons;
+        m.buttons_seen = false;
+    } else if (m.later_buttons.size() < MOUSE_QUEUE_LIMIT) {
+        m.later_buttons.push_back(buttons);
+    } else {
+        m.later_buttons.back() = buttons;
+    }
 }
 
 }  // namespace platform

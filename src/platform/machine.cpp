@@ -227,6 +227,12 @@ uint64_t Machine::wait_and_service(bool with_status_edges) {
 // The host sleeps (or its clock jumps); whatever fell due meanwhile runs, and
 // input that woke the host is taken at once.
 void Machine::sleep_until(uint64_t t_ns) {
+    const uint64_t lead = host_.wait_lead_ns();
+    if (lead != 0 && t_ns <= host_.now_ns() + lead) {
+        if (impl_->t < t_ns) impl_->t = t_ns;
+        service();
+        return;
+    }
     host_.wait_until(t_ns);
     impl_->pump_now = true;
     service();
@@ -315,6 +321,7 @@ void Machine::write_port(uint16_t port, uint8_t value) {
             break;
         case PORT_CRTC_DATA:
             crtc_[crtc_index_ & 0x1F] = value;
+            picture_dirty_ = true;
             break;
         case PORT_DAC_READ_INDEX:
             dac_read_index_ = uint16_t(value * 3);
@@ -323,6 +330,7 @@ void Machine::write_port(uint16_t port, uint8_t value) {
             dac_write_index_ = uint16_t(value * 3);
             break;
         case PORT_DAC_DATA:
+            if (dac_[dac_write_index_] != (value & 63)) picture_dirty_ = true;
             dac_[dac_write_index_] = value & 63;
             dac_write_index_ = uint16_t((dac_write_index_ + 1) % 768);
             break;

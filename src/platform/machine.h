@@ -119,6 +119,11 @@ public:
     // graphics controller's read map select.
     void vram_write(uint16_t offset, uint8_t value);
     uint8_t vram_read(uint16_t offset) const;
+    // count vram_writes in one call: byte i of source * stride goes to offset
+    // + i (stride 0 writes one byte count times). The map mask is read once
+    // per run of writes between two services of the clock, which fall where
+    // they would between single writes.
+    void vram_write_run(uint16_t offset, const uint8_t* source, uint32_t count, uint32_t stride = 1);
     // Direct plane access for the host's picture and for tests.
     const uint8_t* plane(int p) const;
     uint8_t* plane_for_test(int p);
@@ -195,6 +200,8 @@ public:
     // The shown picture as latched at the last retrace: 320 x 200 pixels, each
     // 0xRRGGBBAA (alpha 0xFF), rows from the top.
     const uint32_t* shown_picture() const;
+    // Changes whenever a latch made a new shown picture; equal numbers, equal pictures.
+    uint64_t picture_serial() const { return picture_serial_; }
     // The colour indices of the shown picture (320 x 200), latched with it.
     const uint8_t* shown_indices() const { return shown_idx_.data(); }
     // The palette as 256 RGB 6-bit triples.
@@ -222,6 +229,7 @@ private:
     struct Impl;
     void deliver_due_events();
     void latch_picture();
+    void vram_write_plain(uint16_t offset, const uint8_t* source, uint32_t count, uint32_t stride);
     uint64_t next_event_ns(bool with_status_edges) const;
     uint64_t wait_and_service(bool with_status_edges);
     void sleep_until(uint64_t t_ns);
@@ -263,6 +271,9 @@ private:
     uint32_t start_tod_cs_ = 0;
     bool jitter_set_ = false, start_tod_set_ = false;
     uint32_t vram_writes_ = 0;
+    // Planes, start address, mode or DAC changed since the last latch.
+    bool picture_dirty_ = true;
+    uint64_t picture_serial_ = 0;
     uint64_t ticks_delivered_ = 0;
     uint64_t retraces_latched_ = 0;
     uint32_t spin_count_ = 0;

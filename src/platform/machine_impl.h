@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -34,6 +35,10 @@ constexpr uint64_t TYPEMATIC_PERIOD_NS = 100'000'000;
 // Ticks older than this are dropped when the host clock jumped far ahead
 // (a suspended machine), so that catching up stays short.
 constexpr uint64_t TICK_BACKLOG_LIMIT = 1092;  // one minute
+
+// Button changes kept for a program that does not read the mouse; past
+// this the newest replaces the last kept.
+constexpr size_t MOUSE_QUEUE_LIMIT = 32;
 
 // The retrace period last looked at: [start, end).
 struct FrameCache {
@@ -79,7 +84,11 @@ struct Machine::Impl {
     // Mouse driver.
     bool mouse_installed = false;
     int mouse_x = 320, mouse_y = 100;
-    uint16_t mouse_buttons = 0;
+    uint16_t mouse_buttons = 0;  // what the next read reports
+    // Button changes behind mouse_buttons, oldest first: a press let go
+    // before the program looked is still seen, then its release.
+    std::deque<uint16_t> later_buttons;
+    bool buttons_seen = true;
     int mouse_min_x = 0, mouse_max_x = 639;
 
     // The program path the environment block was built from.

@@ -111,7 +111,6 @@ void OplSynth::render_until(uint64_t t_ns, int sample_rate, std::vector<int16_t>
     auto chip = [this](uint64_t k) -> int32_t {
         return k < chip_base_ ? 0 : chip_buf_[k - chip_base_];
     };
-    out.reserve(out.size() + (target - out_count_));
     for (; out_count_ < target; ++out_count_) {
         uint64_t x = out_count_ * OPL_SAMPLE_RATE;
         uint64_t i = x / rate_, frac = x % rate_;

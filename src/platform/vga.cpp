@@ -2,6 +2,9 @@
 // DAC, the input status register's timing and the picture shown at each retrace.
 #include <algorithm>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "platform/machine.h"
 #include "platform/machine_impl.h"
@@ -25,6 +28,50 @@ constexpr uint64_t LAST_SHOWN_LINE = 436;  // then 12 lines front porch
 struct FramePos {
     uint64_t start, length, dot;
 };
+
+// Pixel 4 i + k of out is byte i of plane k (planes 64 KiB apart).
+void interleave_planes(const uint8_t* plane0, uint8_t* out, uint32_t count) {
+    uint32_t i = 0;
+#ifdef __SSE2__
+    for (; i + 16 <= count; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(plane0 + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(plane0 + 65536 + i));
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(plane0 + 2 * 65536 + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(plane0 + 3 * 65536 + i));
+        const __m128i ab_lo = _mm_unpacklo_epi8(a, b), ab_hi = _mm_unpackhi_epi8(a, b);
+        const __m128i cd_lo = _mm_unpacklo_epi8(c, d), cd_hi = _mm_unpackhi_epi8(c, d);
+        __m128i* o = reinterpret_cast<__m128i*>(out + 4 * i);
+        _mm_storeu_si128(o, _mm_unpacklo_epi16(ab_lo, cd_lo));
+        _mm_storeu_si128(o + 1, _mm_unpackhi_epi16(ab_lo, cd_lo));
+        _mm_storeu_si128(o + 2, _mm_unpacklo_epi16(ab_hi, cd_hi));
+        _mm_storeu_si128(o + 3, _mm_unpackhi_epi16(ab_hi, cd_hi));
+    }
+#endif
+    for (; i < count; ++i) {
+        out[4 * i] = plane0[i];
+        out[4 * i + 1] = plane0[65536 + i];
+        out[4 * i + 2] = plane0[2 * 65536 + i];
+        out[4 * i + 3] = plane0[3 * 65536 + i];
+    }
+}
+
+// to[i] = from[4 i]: one plane's bytes out of a linear picture.
+void gather_every_fourth(const uint8_t* from, uint8_t* to, uint32_t count) {
+    uint32_t i = 0;
+#ifdef __SSE2__
+    const __m128i low = _mm_set1_epi32(0xFF);
+    for (; i + 16 <= count; i += 16) {
+        const __m128i* f = reinterpret_cast<const __m128i*>(from + 4 * i);
+        const __m128i w0 = _mm_and_si128(_mm_loadu_si128(f), low);
+        const __m128i w1 = _mm_and_si128(_mm_loadu_si128(f + 1), low);
+        const __m128i w2 = _mm_and_si128(_mm_loadu_si128(f + 2), low);
+        const __m128i w3 = _mm_and_si128(_mm_loadu_si128(f + 3), low);
+        const __m128i h = _mm_packus_epi16(_mm_packs_epi32(w0, w1), _mm_packs_epi32(w2, w3));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), h);
+    }
+#endif
+    for (; i < count; ++i) to[i] = from[4 * i];
+}
 
 FramePos frame_pos(FrameCache& c, uint64_t t) {
     if (t < c.start || t >= c.end) {
@@ -102,6 +149,10 @@ uint64_t Machine::next_status_edge(uint64_t t, bool ignore_bit0) const {
 }
 
 void Machine::latch_picture() {
+    // Nothing the picture is made of changed: the last latch still holds.
+    if (!picture_dirty_) return;
+    picture_dirty_ = false;
+    ++picture_serial_;
     uint8_t* out = shown_idx_.data();
     if (video_mode_ != 0x13) {
         std::memset(out, 0, 320 * 200);
@@ -112,6 +163,12 @@ void Machine::latch_picture() {
         uint32_t start = (uint32_t(crtc_[0x0C]) << 8) | crtc_[0x0D];
         const uint8_t* p = planes_.data();
         for (uint32_t y = 0; y < 200; ++y) {
+            const uint32_t row = start + 80 * y;
+            if (!dword && row + 80 <= 65536) {
+                interleave_planes(p + row, out, 80);
+                out += 320;
+                continue;
+            }
             for (uint32_t col = 0; col < 80; ++col) {
                 uint32_t a = start + 80 * y + col;
                 if (dword) a *= 4;
@@ -151,6 +208,7 @@ void Machine::vram_write(uint16_t offset, uint8_t value) {
     // every so often only, since whole pages go through here.
     note_activity();
     if ((++vram_writes_ & 1023) == 0) service();
+    picture_dirty_ = true;
     uint8_t mask = seq_[2] & 0x0F;
     uint32_t a = offset;
     if (seq_[4] & 0x08) {  // chain 4: the low address bits pick the plane
@@ -164,6 +222,57 @@ void Machine::vram_write(uint16_t offset, uint8_t value) {
     if (mask & 8) p[3 * 65536] = value;
 }
 
+void Machine::vram_write_run(uint16_t offset, const uint8_t* source, uint32_t count, uint32_t stride) {
+    if (count == 0) return;
+    note_activity();
+    uint32_t done = 0;
+    while (done < count) {
+        // The clock is served before every 1,024th write, as vram_write does.
+        uint32_t plain = std::min(count - done, 1023 - (vram_writes_ & 1023));
+        if (plain == 0) {
+            ++vram_writes_;
+            service();
+            note_activity();
+            vram_write_plain(uint16_t(offset + done), source + size_t(done) * stride, 1, stride);
+            ++done;
+            continue;
+        }
+        vram_writes_ += plain;
+        vram_write_plain(uint16_t(offset + done), source + size_t(done) * stride, plain, stride);
+        done += plain;
+    }
+}
+
+// count writes with no clock in between; the map mask holds for all of them.
+void Machine::vram_write_plain(uint16_t offset, const uint8_t* source, uint32_t count, uint32_t stride) {
+    picture_dirty_ = true;
+    uint8_t mask = seq_[2] & 0x0F;
+    if (seq_[4] & 0x08) {  // chain 4: each byte picks its own plane
+        for (uint32_t i = 0; i < count; ++i) {
+            uint16_t a = uint16_t(offset + i);
+            if (mask & (1u << (a & 3))) planes_[(a & 3) * 65536 + (a & ~3u)] = source[size_t(i) * stride];
+        }
+        return;
+    }
+    for (int p = 0; p < 4; ++p) {
+        if (!(mask & (1u << p))) continue;
+        uint8_t* plane = planes_.data() + p * 65536;
+        // The offset wraps at the end of the 64 KiB window.
+        uint32_t first = std::min<uint32_t>(count, 65536 - offset);
+        const uint8_t* s = source;
+        if (stride == 1) {
+            std::memcpy(plane + offset, s, first);
+            std::memcpy(plane, s + first, count - first);
+        } else if (stride == 4) {
+            gather_every_fourth(s, plane + offset, first);
+            gather_every_fourth(s + 4 * size_t(first), plane, count - first);
+        } else {
+            for (uint32_t i = 0; i < first; ++i) plane[offset + i] = s[size_t(i) * stride];
+            for (uint32_t i = first; i < count; ++i) plane[i - first] = s[size_t(i) * stride];
+        }
+    }
+}
+
 uint8_t Machine::vram_read(uint16_t offset) const {
     if (seq_[4] & 0x08) return planes_[(offset & 3) * 65536 + (offset & ~3u)];
     return planes_[(gc_[4] & 3) * 65536 + offset];
@@ -173,6 +282,7 @@ const uint8_t* Machine::plane(int p) const {
     return planes_.data() + (p & 3) * 65536;
 }
 uint8_t* Machine::plane_for_test(int p) {
+    picture_dirty_ = true;
     return planes_.data() + (p & 3) * 65536;
 }
 
@@ -186,6 +296,7 @@ void Machine::set_mode_registers(uint8_t mode) {
     std::memcpy(crtc_, r.crtc, sizeof r.crtc);
     seq_index_ = gc_index_ = crtc_index_ = 0;
     video_mode_ = mode;
+    picture_dirty_ = true;
 }
 
 void Machine::bios_set_video_mode(uint8_t mode) {
@@ -213,6 +324,7 @@ void Machine::bios_set_dac_block(uint8_t first, uint16_t count, const uint8_t* r
     note_activity();
     int n = std::min<int>(count, 256 - first);
     for (int i = 0; i < 3 * n; ++i) dac_[3 * first + i] = rgb[i] & 63;
+    picture_dirty_ = true;
 }
 
 }  // namespace platform

@@ -30,7 +30,7 @@ void repair_rect(Game& g, const DirtyRect& r) {
         for (unsigned row = 0; row < rows; ++row) {
             const uint8_t* from = back + source + row * SCREEN_WIDTH + p;
             const unsigned to = target + row * PAGE_PLANE_ROW_BYTES;
-            for (unsigned b = 0; b < bytes; ++b) g.machine.vram_write(uint16_t(to + b), from[4 * b]);
+            g.machine.vram_write_run(uint16_t(to), from, bytes, 4);
         }
     }
 }

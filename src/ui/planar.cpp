@@ -34,13 +34,13 @@ void draw_hau_picture_to_page(Game& g, uint16_t number, uint16_t x, uint16_t y) 
     for (int k = 0; k < 4; ++k) {
         select_plane(g, (x + k) % 4);
         const uint8_t* block = pic.planes + size_t(k) * row_bytes * pic.height;
+        // The plane's columns x + k, x + k + 4, ... up to the right edge.
+        const unsigned first = x + k;
+        if (first >= SCREEN_WIDTH) continue;
+        const uint32_t bytes = uint32_t(std::min<size_t>(row_bytes, (SCREEN_WIDTH - first + 3) / 4));
         for (int r = 0; r < rows; ++r) {
-            for (size_t b = 0; b < row_bytes; ++b) {
-                const unsigned column = x + k + 4 * b;
-                if (column >= SCREEN_WIDTH) break;
-                const unsigned at = (y + r) * PAGE_PLANE_ROW_BYTES + column / 4;
-                g.machine.vram_write(uint16_t(base + at), block[r * row_bytes + b]);
-            }
+            const unsigned at = (y + r) * PAGE_PLANE_ROW_BYTES + first / 4;
+            g.machine.vram_write_run(uint16_t(base + at), block + r * row_bytes, bytes);
         }
     }
 }

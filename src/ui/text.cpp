@@ -11,6 +11,12 @@ namespace {
 
 enum class Drawer { Measure, Page, Plain, Linear };
 
+// Bytes of inserted texts one call walks at most. The nesting limit bounds
+// only the depth: a text inserting a text several times, each inserting
+// again, multiplies the work at every level. The game's own texts insert a
+// few dozen bytes; a whole screen of characters is under 2,000.
+constexpr uint32_t INSERTED_BYTES_LIMIT = 4096;
+
 // The state of one measuring or drawing call, shared by the texts it inserts.
 struct Pen {
     Game& g;
@@ -23,7 +29,9 @@ struct Pen {
     size_t target_size = 0;
     uint16_t page_base = 0;
     int depth = 0;
-    bool stopped = false;  // measuring reached a '/'
+    uint32_t inserted = 0;  // bytes walked inside inserted texts
+    bool stopped = false;   // measuring reached a '/', or the insertions ran out
+    bool exhausted = false;  // the insertions ran out
 };
 
 uint16_t glyph_advance(const uint8_t* record) { return uint16_t(record[0] | record[1] << 8); }
@@ -141,6 +149,10 @@ void walk(Pen& pen, std::span<const uint8_t> s, bool own_line_start) {
     if (own_line_start) pen.line_start = pen.pos;
     size_t i = 0;
     while (i < s.size() && !pen.stopped) {
+        if (pen.depth > 0 && ++pen.inserted > INSERTED_BYTES_LIMIT) {
+            pen.stopped = pen.exhausted = true;  // the text ends here
+            return;
+        }
         const uint8_t b = s[i++];
         if (const uint8_t glyph = glyph_for_byte[b]; glyph != 0) {
             draw_glyph(pen, glyph);
@@ -190,7 +202,7 @@ uint16_t run(Game& g, Drawer drawer, std::span<const uint8_t> s, uint16_t p, uin
 uint16_t measure(Game& g, std::span<const uint8_t> s, uint16_t x, uint16_t& line_flag) {
     Pen pen = make_pen(g, Drawer::Measure, x, 0);
     walk(pen, s, true);
-    if (pen.stopped) line_flag = LINE_BREAK_FLAG;
+    if (pen.stopped && !pen.exhausted) line_flag = LINE_BREAK_FLAG;
     return uint16_t(pen.pos);
 }
 

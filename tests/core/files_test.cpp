@@ -8,6 +8,7 @@
 #include "core/files.h"
 #include "core/fixture.h"
 #include "core/timer.h"
+#include "music/music.h"
 
 namespace {
 
@@ -151,6 +152,25 @@ TEST(DataFiles, ARequiredFileThatCannotBeLoadedEndsTheProgramNamingIt) {
     write_file(r.data_dir / "VERSA.PAC", Bytes(100, 1));
     Bytes area(100);
     EXPECT_EQ(load_data_file(r.g, "VERSA.PAC", area.data(), area.size()), 100);
+}
+
+TEST(DataFiles, AMissingDataDirectoryIsNamedAsMissing) {
+    DataRig r;
+    std::filesystem::remove(r.data_dir);
+    testing::internal::CaptureStderr();
+    Bytes area(10);
+    EXPECT_EQ(r.exit_code_of([&] { load_data_file(r.g, "SND\\SND03.MVQ", area.data(), area.size()); }), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "sealanes: data directory " + r.data_dir.string() + " is missing (looking for SND/SND03.MVQ)\n");
+}
+
+TEST(DataFiles, AnOptionalFileWhoseNameDoesNotFitIsReportedAsAPathTooLong) {
+    // A data directory whose path leaves room for the short names only.
+    DataRig r;
+    r.g.core.data_path_length = uint16_t(DATA_PATH_SIZE - 12);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(r.exit_code_of([&] { play_song_file(r.g, 9); }), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "sealanes: GR_VESK/SND/SND09.MVQ: path too long\n");
 }
 
 TEST(DataFiles, ANameTooLongForTheDataPathIsRefused) {

@@ -1,11 +1,15 @@
 // The whole program on the headless host, on a small data directory.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
 
 #include "containers.h"
 #include "core/fixture.h"
 #include "core/program.h"
 #include "flow_art.h"
 #include "songs.h"
+#include "support/build_speed.h"
 
 namespace {
 
@@ -95,6 +99,24 @@ TEST_F(ProgramRun, AMissingResidentFileIsNamedAndEndsWithAFailure) {
     EXPECT_TRUE(fs::exists(data_dir / "DEF.PAC"));
     EXPECT_NE(g.machine.dos_get_vector(8), g.core.timer_handler);
     EXPECT_EQ(g.machine.video_mode(), 3);
+}
+
+// Nobody writes to or reads from the pipe: an open that waited would never end.
+void expect_a_pipe_to_end_the_run(ProgramRun& t, const char* file, const char* message) {
+    fs::remove(t.data_dir / file);
+    ASSERT_EQ(mkfifo((t.data_dir / file).c_str(), 0644), 0);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(t.run(), 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1) * SLOWDOWN);
+    EXPECT_EQ(t.err, message);
+}
+
+TEST_F(ProgramRun, APipeInPlaceOfAResidentFileEndsTheRunAtOnce) {
+    expect_a_pipe_to_end_the_run(*this, "KONTI.PAC", "sealanes: GR_VESK/KONTI.PAC: missing or empty\n");
+}
+
+TEST_F(ProgramRun, APipeInPlaceOfDefPacEndsTheRunAtOnce) {
+    expect_a_pipe_to_end_the_run(*this, "DEF.PAC", "sealanes: GR_VESK/DEF.PAC: cannot be written\n");
 }
 
 TEST_F(ProgramRun, ABadEnvironmentBlockEndsBeforeAnythingIsWritten) {

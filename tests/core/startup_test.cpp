@@ -259,6 +259,18 @@ TEST(ResidentData, ABadResidentFileEndsTheProgramNamingIt) {
     }
 }
 
+TEST(ResidentData, AFileLargerThanAnAreaOfAWholeSegmentIsRefused) {
+    // One read takes at most 65,535 bytes: the rest must still be looked for.
+    DataRig r;
+    write_resident_files(r.data_dir);
+    Bytes fonts = read_file(r.data_dir / "ZEICH.PAC");
+    fonts.resize(70000, 0);
+    write_file(r.data_dir / "ZEICH.PAC", fonts);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(r.exit_code_of([&] { load_resident_data(r.g); }), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "sealanes: GR_VESK/ZEICH.PAC: too large\n");
+}
+
 TEST(SeaWeather, OneClockValueGivesEverySegmentTheSameState) {
     struct Case {
         uint32_t time_of_day;

@@ -1,6 +1,8 @@
 // The headless runner as a whole program: script in, pictures out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "support/child.h"
@@ -21,8 +23,19 @@ struct RunnerRun {
         std::ofstream(dir.path / "script.txt") << script;
         std::vector<std::string> args{"script.txt"};
         args.insert(args.end(), extra_args.begin(), extra_args.end());
-        Child child(RUNNER, args, {}, dir.str());
-        status = child.wait(std::chrono::seconds(120), &usage);
+        start(args);
+    }
+    // The runner with exactly these arguments.
+    RunnerRun(std::vector<std::string> args, std::chrono::seconds timeout) { start(args, timeout); }
+    std::string stderr_text() const {
+        const std::vector<uint8_t> b = dir.read("stderr.txt");
+        return std::string(b.begin(), b.end());
+    }
+
+private:
+    void start(const std::vector<std::string>& args, std::chrono::seconds timeout = std::chrono::seconds(120)) {
+        Child child(RUNNER, args, {}, dir.str(), (dir.path / "stderr.txt").string());
+        status = child.wait(timeout, &usage);
     }
 };
 
@@ -69,4 +82,55 @@ TEST(HeadlessRunner, MissingDataDirectoryIsAnError) {
     RunnerRun run("at 1 quit\n", {"nowhere/GR_VESK"});
     ASSERT_TRUE(WIFEXITED(run.status));
     EXPECT_EQ(WEXITSTATUS(run.status), 2);
+}
+
+TEST(HeadlessRunner, ScriptsThatWouldNeverEndAreRefusedBeforeTheRun) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        const char* said;
+    };
+    TempDir files;
+    std::ofstream(files.path / "empty.txt");
+    std::ofstream(files.path / "comments.txt") << "# nothing\n\n   # more nothing\n";
+    std::ofstream(files.path / "noquit.txt") << "at 1 key f1\n";
+    std::ofstream(files.path / "long.txt") << "at 1 quit\n# " << std::string(70000, 'x') << "\n";
+    std::filesystem::create_directory(files.path / "dir");
+    const std::string f = files.str() + "/";
+    const std::vector<Case> cases = {
+        {"empty", {f + "empty.txt"}, "no quit line"},
+        {"comments only", {f + "comments.txt"}, "no quit line"},
+        {"no quit", {f + "noquit.txt"}, "no quit line"},
+        {"/dev/null", {"/dev/null"}, "not a regular file"},
+        {"/dev/zero", {"/dev/zero"}, "not a regular file"},
+        {"a directory", {f + "dir"}, "not a regular file"},
+        {"a long line", {f + "long.txt"}, "line 2: longer than 65536 bytes"},
+        {"an empty argument", {"", f + "noquit.txt"}, "argument 1 is empty"},
+        {"an empty data directory", {f + "noquit.txt", ""}, "argument 2 is empty"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunnerRun run(c.args, std::chrono::seconds(20));
+        ASSERT_TRUE(WIFEXITED(run.status)) << run.status;
+        EXPECT_EQ(WEXITSTATUS(run.status), 2);
+        const std::string said = run.stderr_text();
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    }
+}
+
+TEST(HeadlessRunner, MessagesShowControlAndBrokenBytesEscaped) {
+    RunnerRun run("at 1 \x1b[31mfly\xff\xc3\xa9\n");
+    ASSERT_TRUE(WIFEXITED(run.status));
+    EXPECT_EQ(WEXITSTATUS(run.status), 2);
+    EXPECT_EQ(run.stderr_text(), "sealanes-headless: script.txt: line 1: unknown action \"\\x1B[31mfly\\xFF\xc3\xa9\"\n");
+}
+
+TEST(HeadlessRunner, ADataDirectoryNamedWithABackslashIsNamedAsUnreachable) {
+    TempDir d;
+    std::filesystem::create_directories(d.path / "a\\b" / "GR_VESK");
+    RunnerRun run("at 1 quit\n", {(d.path / "a\\b" / "GR_VESK").string()});
+    ASSERT_TRUE(WIFEXITED(run.status));
+    EXPECT_EQ(WEXITSTATUS(run.status), 2);
+    EXPECT_NE(run.stderr_text().find("a path the machine cannot name"), std::string::npos) << run.stderr_text();
 }

@@ -95,6 +95,35 @@ TEST(SdlHost, MouseIsScaledToTheDriversUnits) {
     EXPECT_EQ(s.y, 0);
 }
 
+TEST(SdlHost, AQuickClickInOneDrainIsAPressThenARelease) {
+    SdlRig r;
+    SDL_Event e{};
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 80;
+    e.button.y = 60;
+    e.type = SDL_MOUSEBUTTONDOWN;
+    SDL_PushEvent(&e);
+    e.type = SDL_MOUSEBUTTONUP;
+    r.push(e);  // both wait for the same drain
+    EXPECT_EQ(r.m->mouse_read().buttons, 1);
+    EXPECT_EQ(r.m->mouse_read().buttons, 0);
+    EXPECT_EQ(r.m->mouse_read().x, 160);
+}
+
+TEST(SdlHost, OnlyADriverThatShowsSomethingOrWasAskedForIsUsed) {
+    struct Case {
+        const char* driver;
+        const char* asked;
+        bool used;
+    };
+    for (const Case c : {Case{"x11", nullptr, true}, Case{"wayland", "", true}, Case{"offscreen", nullptr, false},
+                         Case{"dummy", "", false}, Case{"offscreen", "x11", false}, Case{"dummy", "dummy", true},
+                         Case{"offscreen", "x11,OFFSCREEN", true}, Case{nullptr, nullptr, false}}) {
+        SCOPED_TRACE(c.driver ? c.driver : "none");
+        EXPECT_EQ(shows_a_window(c.driver, c.asked), c.used);
+    }
+}
+
 TEST(SdlHost, ClosingTheWindowEndsTheProgram) {
     SdlRig r;
     SDL_Event e{};

@@ -1,5 +1,8 @@
 // DOS: environment block, files on the host, the clock value and terminate.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "support/rig.h"
 #include "support/temp_dir.h"
@@ -173,4 +176,32 @@ TEST(Dos, HostQuitEndsTheProgramAtItsNextCall) {
         EXPECT_EQ(e.code, 0);
     }
     EXPECT_EQ(frames, 5);  // retraces 0 to 4 ended; the call at the start of 5 threw
+}
+
+TEST(Dos, OnlyRegularFilesOpenAndNothingWaitsForAPipe) {
+    TempDir d;
+    d.write("real.pac", {1, 2, 3});
+    namespace fs = std::filesystem;
+    fs::create_symlink(d.path / "real.pac", d.path / "link.pac");
+    fs::create_symlink("/dev/zero", d.path / "zero.pac");
+    ASSERT_EQ(mkfifo((d.path / "pipe.pac").c_str(), 0644), 0);
+    Rig r;
+    const std::string base = dos_dir(d);
+    // A link to a regular file is that file.
+    int h = r.m.dos_open((base + "link.pac").c_str());
+    ASSERT_GE(h, 5);
+    uint8_t b[8];
+    EXPECT_EQ(r.m.dos_read(h, b, 8), 3);
+    r.m.dos_close(h);
+    h = r.m.dos_create((base + "link.pac").c_str());
+    EXPECT_GE(h, 5);
+    r.m.dos_close(h);
+    // A pipe (with no writer, and with no reader) and a device are no files;
+    // neither open nor create waits for them.
+    for (const char* name : {"pipe.pac", "zero.pac"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(r.m.dos_open((base + name).c_str()), -5);
+        EXPECT_EQ(r.m.dos_create((base + name).c_str()), -5);
+    }
+    EXPECT_TRUE(fs::is_fifo(d.path / "pipe.pac"));
 }

@@ -113,3 +113,25 @@ TEST(Mouse, PositionButtonsAndRange) {
     EXPECT_EQ(s.x, 10);
     EXPECT_EQ(s.y, 20);
 }
+
+TEST(Mouse, APressLetGoBeforeTheProgramLookedIsStillSeen) {
+    Rig r;
+    r.m.mouse_reset();
+    // Press and release (and a right click after them) in one drain of the host's input.
+    r.host.at_frame(3, [](Machine& m) {
+        m.set_mouse(100, 50, 1);
+        m.set_mouse(102, 50, 0);
+        m.set_mouse(104, 50, 2);
+        m.set_mouse(106, 50, 0);
+    });
+    r.m.idle_until(retrace_start_ns(4));
+    std::vector<uint16_t> buttons;
+    for (int i = 0; i < 6; ++i) buttons.push_back(r.m.mouse_read().buttons);
+    EXPECT_EQ(buttons, (std::vector<uint16_t>{1, 0, 2, 0, 0, 0}));
+    EXPECT_EQ(r.m.mouse_read().x, 106);  // the pointer is where it is now
+    // A press seen once and held stays pressed.
+    r.host.at_frame(6, [](Machine& m) { m.set_mouse(0, 0, 1); });
+    r.m.idle_until(retrace_start_ns(7));
+    EXPECT_EQ(r.m.mouse_read().buttons, 1);
+    EXPECT_EQ(r.m.mouse_read().buttons, 1);
+}

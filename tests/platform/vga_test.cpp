@@ -1,6 +1,10 @@
 // The VGA model: planes, registers, DAC, the retrace timing and the shown page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "support/rig.h"
 
 using namespace platform;
@@ -172,4 +176,112 @@ TEST(Vga, ShortBlankingWaitsBetweenChipWritesStayShort) {
     uint64_t took = r.m.now_ns() - start;
     EXPECT_GT(took, 1'000'000u);
     EXPECT_LT(took, 4'000'000u);  // about two scan lines each, not a frame
+}
+
+TEST(Vga, TheShownPictureChangesOnlyAtARetrace) {
+    Rig r;
+    set_planar_mode(r.m);
+    flip_to(r.m, 0x00);
+    const uint64_t serial = r.m.picture_serial();
+    // Nothing changed: the next retrace keeps the picture it had.
+    wait_vertical_retrace(r.m);
+    EXPECT_EQ(r.m.picture_serial(), serial);
+    EXPECT_EQ(r.m.shown_indices()[0], 0);
+
+    // A write to the shown page between two retraces shows at the next one, not before.
+    r.m.idle_until(r.m.now_ns() + 2'000'000);
+    r.m.vram_write(0, 5);
+    EXPECT_EQ(r.m.shown_indices()[0], 0);
+    EXPECT_EQ(r.m.shown_picture()[0], 0x000000FFu);
+    wait_vertical_retrace(r.m);
+    EXPECT_EQ(r.m.shown_indices()[0], 5);
+    EXPECT_NE(r.m.picture_serial(), serial);
+
+    // So does a colour changed alone, and the colours follow it.
+    uint8_t rgb[3] = {63, 0, 0};
+    r.m.bios_set_dac_block(5, 1, rgb);
+    EXPECT_EQ(r.m.shown_picture()[0], 0xAA00AAFFu);  // text colour 5, as the mode set left it
+    wait_vertical_retrace(r.m);
+    EXPECT_EQ(r.m.shown_picture()[0], 0xFF0000FFu);
+    // A DAC write of the value it already holds changes nothing.
+    const uint64_t before = r.m.picture_serial();
+    r.m.out8(PORT_DAC_WRITE_INDEX, 5);
+    for (uint8_t v : rgb) r.m.out8(PORT_DAC_DATA, v);
+    wait_vertical_retrace(r.m);
+    EXPECT_EQ(r.m.picture_serial(), before);
+}
+
+namespace {
+
+// A headless host whose clock runs on by itself at every look, as a real
+// clock does while the program works: ticks fall due in the middle of a copy.
+struct RunningClockHost : HeadlessHost {
+    uint64_t t = 0;
+    uint64_t now_ns() override { return t += 5'000'000; }
+    void wait_until(uint64_t t_ns) override { t = std::max(t, t_ns); }
+};
+
+// How many bytes of plane 1 the copy had written when each timer tick came.
+std::vector<int> bytes_at_ticks(const std::function<void(Machine&, const uint8_t*)>& copy) {
+    RunningClockHost host;
+    Machine m(host);
+    set_planar_mode(m);
+    std::vector<int> seen;
+    m.dos_set_vector(0x1C, m.register_handler([&] {
+        seen.push_back(int(std::count(m.plane(1), m.plane(1) + 65536, 7)));
+    }));
+    std::vector<uint8_t> source(4 * 40000, 7);
+    m.out16(PORT_SEQ_INDEX, 0x0602);  // planes 1 and 2
+    copy(m, source.data());
+    return seen;
+}
+
+}  // namespace
+
+TEST(Vga, ARunOfWritesEqualsItsSingleWrites) {
+    // Runs from a strided source, across the end of the window, and a fill.
+    struct Case {
+        uint16_t offset;
+        uint32_t count, stride;
+        uint8_t mask;
+    };
+    for (const Case c : {Case{0x4000, 16000, 4, 0x0F}, Case{0xFF00, 700, 1, 0x05}, Case{10, 65534, 0, 0x0F}, Case{0xFFF0, 100, 4, 0x0F},
+                         Case{3, 2049, 3, 0x08}}) {
+        SCOPED_TRACE(c.offset);
+        std::vector<uint8_t> source(size_t(c.count) * std::max(c.stride, 1u));
+        for (size_t i = 0; i < source.size(); ++i) source[i] = uint8_t(i * 7 + 1);
+        Rig single, run;
+        for (Machine* m : {&single.m, &run.m}) {
+            set_planar_mode(*m);
+            m->out16(PORT_SEQ_INDEX, uint16_t(c.mask << 8 | 2));
+        }
+        for (uint32_t i = 0; i < c.count; ++i)
+            single.m.vram_write(uint16_t(c.offset + i), source[size_t(i) * c.stride]);
+        run.m.vram_write_run(c.offset, source.data(), c.count, c.stride);
+        for (int p = 0; p < 4; ++p)
+            EXPECT_TRUE(std::equal(single.m.plane(p), single.m.plane(p) + 65536, run.m.plane(p))) << p;
+    }
+    // Chained (mode 13h as the BIOS sets it), each byte goes to its own plane.
+    Rig single, run;
+    single.m.bios_set_video_mode(0x13);
+    run.m.bios_set_video_mode(0x13);
+    std::vector<uint8_t> source(3000);
+    for (size_t i = 0; i < source.size(); ++i) source[i] = uint8_t(i + 1);
+    for (uint32_t i = 0; i < 3000; ++i) single.m.vram_write(uint16_t(101 + i), source[i]);
+    run.m.vram_write_run(101, source.data(), 3000);
+    for (int p = 0; p < 4; ++p)
+        EXPECT_TRUE(std::equal(single.m.plane(p), single.m.plane(p) + 65536, run.m.plane(p))) << p;
+}
+
+TEST(Vga, TicksFallDueInARunWhereTheyWouldBetweenSingleWrites) {
+    const auto single = bytes_at_ticks([](Machine& m, const uint8_t* source) {
+        for (uint32_t i = 0; i < 40000; ++i) m.vram_write(uint16_t(0xC000 + i), source[4 * i]);
+        for (uint32_t i = 0; i < 5000; ++i) m.vram_write(uint16_t(0x8000 + i), source[0]);
+    });
+    const auto run = bytes_at_ticks([](Machine& m, const uint8_t* source) {
+        m.vram_write_run(0xC000, source, 40000, 4);
+        m.vram_write_run(0x8000, source, 5000, 0);
+    });
+    ASSERT_GT(single.size(), 1u);
+    EXPECT_EQ(run, single);
 }

@@ -1,6 +1,7 @@
 // Runs a built program as a child process, for tests of whole programs.
 #pragma once
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -20,9 +21,11 @@ extern char** environ;
 struct Child {
     pid_t pid = -1;
 
-    // Starts program with args; extra_env entries ("NAME=value") are added to ours.
+    // Starts program with args; extra_env entries ("NAME=value") are added to
+    // ours and come first. With stderr_path, its standard error goes to that file.
     Child(const std::string& program, const std::vector<std::string>& args,
-          const std::vector<std::string>& extra_env = {}, const std::string& cwd = "") {
+          const std::vector<std::string>& extra_env = {}, const std::string& cwd = "",
+          const std::string& stderr_path = "") {
         std::vector<std::string> argv_s{program};
         argv_s.insert(argv_s.end(), args.begin(), args.end());
         std::vector<char*> argv;
@@ -39,8 +42,12 @@ struct Child {
             if (getcwd(buf, sizeof buf)) old_cwd = buf;
             if (chdir(cwd.c_str()) != 0) return;
         }
-        if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0)
-            pid = -1;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        if (!stderr_path.empty())
+            posix_spawn_file_actions_addopen(&actions, 2, stderr_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
         if (!old_cwd.empty() && chdir(old_cwd.c_str()) != 0) pid = -1;
     }
 

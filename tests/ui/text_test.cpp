@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "support/build_speed.h"
 #include "support/rig.h"
 #include "ui/fixtures.h"
 #include "ui/text.h"
@@ -238,3 +240,22 @@ TEST(Text, GlyphsBelowTheLastRowAreLeftOut) {
 }
 
 }  // namespace
+
+TEST(Text, TextsThatInsertEachOtherManyTimesOverEndInTime) {
+    // Each level inserts the one below ten times: 10^8 insertions unbounded.
+    std::string ten;
+    for (int k = 0; k < 10; ++k) ten += "a*01";
+    TextRig r({ten, "*01"});
+    const auto start = std::chrono::steady_clock::now();
+    draw_text(r.g, 2, at(10, 20), COLOURS);
+    uint16_t flag = 0;
+    measure_text(r.g, 2, 10, flag);
+    draw_text_to_page(r.g, 2, at(10, 20), COLOURS);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(int(20 * SLOWDOWN)));
+    EXPECT_EQ(flag, 0);  // running out is no line break
+    // The same first characters as a plain run of a's.
+    TextRig plain({std::string(1500, 'a')});
+    draw_text(plain.g, 1, at(10, 20), COLOURS);
+    for (int y = 20; y < 20 + GLYPH_ROWS; ++y)
+        for (int x = 0; x < 320; ++x) ASSERT_EQ(r.back(x, y), plain.back(x, y)) << x << "," << y;
+}

@@ -49,8 +49,13 @@ int main(int argc, char** argv) {
     std::string script_path, data_dir, wav_path;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
+        // An empty argument would pass for a missing one and shift the rest.
+        if (arg.empty()) {
+            std::fprintf(stderr, "sealanes-headless: argument %d is empty\n", i);
+            return 2;
+        }
         if (arg == "--wav") {
-            if (++i == argc) return usage();
+            if (++i == argc || !*argv[i]) return usage();
             wav_path = argv[i];
         } else if (script_path.empty()) {
             script_path = arg;
@@ -63,20 +68,16 @@ int main(int argc, char** argv) {
     if (script_path.empty()) return usage();
     if (data_dir.empty()) data_dir = runner_directory() + "/GR_VESK";
 
-    std::ifstream in(script_path);
-    if (!in) {
-        std::fprintf(stderr, "sealanes-headless: cannot read %s\n", script_path.c_str());
-        return 2;
-    }
     HeadlessHost host;
     std::string error;
     bool shots_ok = true;
-    if (!load_script(in, host, &shots_ok, &error)) {
-        std::fprintf(stderr, "sealanes-headless: %s: %s\n", script_path.c_str(), error.c_str());
+    if (!load_script_file(script_path, host, &shots_ok, &error)) {
+        std::fprintf(stderr, "sealanes-headless: %s: %s\n", printable(script_path).c_str(),
+                     printable(error).c_str());
         return 2;
     }
     if (!check_data_directory(data_dir, &error)) {
-        std::fprintf(stderr, "sealanes-headless: %s\n", error.c_str());
+        std::fprintf(stderr, "sealanes-headless: %s\n", printable(error).c_str());
         return 2;
     }
     host.set_data_directory(data_dir);
@@ -94,7 +95,7 @@ int main(int argc, char** argv) {
         }
     }
     if (!wav_path.empty() && !write_wav(wav_path, host.audio(), host.audio_rate())) {
-        std::fprintf(stderr, "sealanes-headless: cannot write %s\n", wav_path.c_str());
+        std::fprintf(stderr, "sealanes-headless: cannot write %s\n", printable(wav_path).c_str());
         return code ? code : 1;
     }
     if (!shots_ok && code == 0) return 1;
