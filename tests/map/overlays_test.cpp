@@ -105,8 +105,9 @@ TEST(OfficeFlags, FlagsNearTheEdgesAreClippedWithTheirRepairAndNeverWrap) {
         // Nothing spilled onto the rows' other end.
         for (int y = 0; y < 200; ++y)
             for (int x = 0; x < 320; ++x)
-                if (x < c.x || x >= c.x + c.w || y < c.y || y >= c.y + c.h)
+                if (x < c.x || x >= c.x + c.w || y < c.y || y >= c.y + c.h) {
                     ASSERT_EQ(r.page(x, y), 0) << c.dx << ": " << x << ", " << y;
+                }
     }
 }
 
@@ -208,7 +209,9 @@ TEST(RouteMarkers, OnlyNodesWithASquareHereAreMarkedAndTheFramesMove) {
     for (int y = 0; y < 9; ++y)
         for (int x = 0; x < 12; ++x) {
             const uint8_t v = sprite->pixels[size_t(y) * 12 + size_t(x)];
-            if (v != 0) ASSERT_EQ(r.page(112 + x, 61 + y), v);
+            if (v != 0) {
+                ASSERT_EQ(r.page(112 + x, 61 + y), v);
+            }
         }
 }
 
