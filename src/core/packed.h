@@ -82,6 +82,9 @@ std::optional<PlanarImage> animation_bank_frame(std::span<const uint8_t> bank, u
 // animation bank into bank_area (bank_length and bank_file follow it).
 void load_screen_pictures(Game& g, const char* background, const char* bank_file = nullptr);
 
+// Names the file bank_area now holds (for error messages).
+void set_bank_file(Game& g, const char* name);
+
 // Decodes entry n of a PictureBank into unpack_scratch and draws it into
 // back_buffer at `position` (y x 320 + x), colour 0 transparent, clipped to
 // the 320 x 200 picture. Returns the offset in unpack_scratch just after the

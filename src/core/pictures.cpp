@@ -6,16 +6,12 @@
 #include "core/packed.h"
 #include "game.h"
 
-namespace {
-
 void set_bank_file(Game& g, const char* name) {
     auto& f = g.core.bank_file;
     const size_t n = std::min(std::strlen(name), f.size() - 1);
     std::memcpy(f.data(), name, n);
     f[n] = 0;
 }
-
-}  // namespace
 
 void load_screen_pictures(Game& g, const char* background, const char* bank_file) {
     auto& scratch = g.core.unpack_scratch;

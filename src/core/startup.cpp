@@ -95,7 +95,9 @@ void index_hau_pictures(Game& g) {
 void load_resident_data(Game& g) {
     CoreVars& c = g.core;
     c.map_file_length = load_data_file(g, "KONTI.PAC", c.map_file_area.data(), c.map_file_area.size());
-    load_data_file(g, "MER.UNP", c.sea_texture_area.data(), c.sea_texture_area.size());
+    // The map lays all 16 rows of 320 of the sea texture.
+    if (load_data_file(g, "MER.UNP", c.sea_texture_area.data(), c.sea_texture_area.size()) < 16 * 320)
+        fail_data_file(g, "MER.UNP", "too short");
     c.kon_length = load_data_file(g, "KON.PAC", c.office_file_area.data(), c.office_file_area.size());
     c.furnishing_length =
         load_data_file(g, "EINRI.PAC", c.furnishing_area.data(), c.furnishing_area.size());

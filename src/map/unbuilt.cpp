@@ -1,10 +1,8 @@
 // Routines whose screens are not built yet: they do nothing until then.
 #include "map/map_screens.h"
 
-void enter_map_screen(Game&) {}
-void handle_map_screen(Game&) {}
 void handle_route_planning_screen(Game&) {}
 void handle_port_menu_screen(Game&) {}
-void enter_fleet_list_screen(Game&) {}
-void handle_fleet_list_screen(Game&) {}
-uint16_t find_map_view_of_port(Game&, uint16_t) { return 6; }
+void open_port_menu(Game&) {}
+void show_port_info_screen(Game&) {}
+void check_departure(Game&, uint16_t) {}

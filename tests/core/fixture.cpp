@@ -101,9 +101,10 @@ Bytes pattern(size_t n, int seed) {
 }  // namespace
 
 void write_resident_files(const fs::path& dir) {
-    write_file(dir / "KONTI.PAC", block_table({pack_delta(pattern(64, 1)), pack_delta(pattern(64, 2)),
-                                              pack_delta(pattern(64, 3)), pack_delta(pattern(64, 4)),
-                                              pack_delta(pattern(64, 5))}));
+    // The frame and the four sections, each a whole screen of one colour.
+    std::vector<Bytes> map_pictures;
+    for (uint8_t k = 1; k <= 5; ++k) map_pictures.push_back(pack_delta(Bytes(64000, k)));
+    write_file(dir / "KONTI.PAC", block_table(map_pictures));
     write_file(dir / "MER.UNP", pattern(5120, 9));
     write_file(dir / "KON.PAC", pack_delta(Bytes(64000, 0)));
     Bytes einri;

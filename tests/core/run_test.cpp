@@ -50,9 +50,9 @@ struct ProgramRun : testing::Test {
     std::string err;
 };
 
-TEST_F(ProgramRun, StartsShowsABlackScreenAndRunsTheMainLoop) {
+TEST_F(ProgramRun, StartsAndRunsTheMainLoopOnTheMap) {
     // Logo, then the start menu, whose 'y' ends it (the load dialogue), two
-    // seconds of main loop.
+    // seconds of main loop on the map.
     rig.host.key_at(700, platform::Key::Y);
     note_when_hooked(700);
     rig.host.quit_at(840);
@@ -75,9 +75,10 @@ TEST_F(ProgramRun, StartsShowsABlackScreenAndRunsTheMainLoop) {
     EXPECT_LE(g.core.idle_ticks, ticks + 2);
     const Bytes palette = fixture_palette();
     EXPECT_TRUE(std::equal(palette.begin(), palette.begin() + 168 * 3, rig.machine->dac()));
+    // The map: the fixture's frame covers the whole picture in colour 1.
+    EXPECT_EQ(g.core.current_screen, SCREEN_MAP);
     const uint8_t* shown = rig.machine->shown_indices();
-    EXPECT_EQ(std::count(shown, shown + 64000, 0), 64000);
-    EXPECT_EQ(rig.machine->shown_picture()[0] & 0xFFFFFF00u, 0u);
+    EXPECT_EQ(shown[100 * 320 + 160], 1);
 }
 
 TEST_F(ProgramRun, TwoStartsLeaveDefPacAsTheBuiltInImage) {

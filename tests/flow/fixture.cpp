@@ -97,6 +97,20 @@ void install_start_menu_data(FlowRig& r) {
         const auto block = block_table_entry(fonts, i);
         unpack_pac_block(block->data(), block->size(), r.g.core.fonts[i].data(), r.g.core.fonts[i].size());
     }
+    // The map the set-up ends on.
+    CoreVars& c = r.g.core;
+    const Bytes& map = data.file("KONTI.PAC");
+    std::copy(map.begin(), map.end(), c.map_file_area.begin());
+    c.map_file_length = uint16_t(map.size());
+    const Bytes& sea = data.file("MER.UNP");
+    std::copy(sea.begin(), sea.end(), c.sea_texture_area.begin());
+    const Bytes& markers = data.file("VERSA.PAC");
+    std::copy(markers.begin(), markers.end(), c.marker_area.begin());
+    c.marker_length = uint16_t(markers.size());
+    const Bytes& hau = data.file("HAU.PAC");
+    std::copy(hau.begin(), hau.end(), c.hau_area.begin());
+    c.hau_length = uint16_t(hau.size());
+    index_hau_pictures(r.g);
     const Bytes& texts = data.file("VESK.Txt");
     std::copy(texts.begin(), texts.end(), r.g.core.unpack_scratch.begin());
     build_text_table(r.g, uint16_t(texts.size()));

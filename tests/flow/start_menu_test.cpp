@@ -170,7 +170,7 @@ TEST(StartMenu, ANewGameStartsFromTheBuiltInStateWhateverCameBefore) {
     EXPECT_EQ(std::memcmp(&want, &r.image(), sizeof want), 0);
     EXPECT_EQ(std::memcmp(&r.g.state.goods_table, &builtin_goods_table(), sizeof(GoodsTable)), 0);
     EXPECT_EQ(std::memcmp(&r.g.state.sea_segments, &builtin_sea_segments(), sizeof(SeaSegmentTable)), 0);
-    EXPECT_EQ(r.g.core.current_screen, SCREEN_START);
+    EXPECT_EQ(r.g.core.current_screen, SCREEN_MAP);  // the set-up ends on the map
     EXPECT_EQ(current_item(r.g), 0x377);  // the last player set up is a man
 }
 

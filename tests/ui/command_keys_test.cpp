@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/rig.h"
+#include "support/temp_dir.h"
 #include "ui/command_keys.h"
 #include "ui/context.h"
 #include "ui/fixtures.h"
@@ -15,7 +16,9 @@ constexpr uint16_t SOME_POINTER_KEY = 0x1E61;  // 'a'
 uint16_t shown_section(const Game& g) { return uint16_t(g.state.image.header.map_section); }
 
 struct KeysRig : Rig {
+    TempDir data;
     explicit KeysRig(uint16_t screen = SCREEN_MAP) {
+        install_map_data(*this, data);
         g.core.current_screen = screen;
         g.state.image.header.map_section = 4;
         g.ui.pending_pointer_key = SOME_POINTER_KEY;

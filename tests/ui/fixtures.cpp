@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+#include "containers.h"
+#include "core/startup.h"
+#include "generator.h"
+#include "marker_art.h"
+#include "support/rig.h"
+#include "support/temp_dir.h"
 #include "ui/text_tables.h"
 
 void install_texts(Game& g, const std::vector<std::string>& texts) {
@@ -73,4 +79,21 @@ void strike_key(platform::Machine& m, platform::Key key, bool shift) {
     m.press_key(key);
     m.release_key(key);
     if (shift) m.release_key(platform::Key::LeftShift);
+}
+
+void install_map_data(Rig& rig, const TempDir& dir) {
+    using namespace sampledata;
+    CoreVars& c = rig.g.core;
+    std::vector<Bytes> pictures;
+    for (uint8_t k = 1; k <= 5; ++k) pictures.push_back(pack_block(Bytes(64000, k), Packing::delta));
+    const Bytes map = block_table(pictures);
+    std::copy(map.begin(), map.end(), c.map_file_area.begin());
+    c.map_file_length = uint16_t(map.size());
+    static const Bytes markers = length_block(pack_block(marker_bank(marker_sprites()), Packing::delta));
+    static const Bytes status = picture_bank(status_pictures());
+    std::copy(markers.begin(), markers.end(), c.marker_area.begin());
+    c.marker_length = uint16_t(markers.size());
+    dir.write("GR_VESK/STA.PAC", status);
+    rig.host.set_data_directory((dir.path / "GR_VESK").string());
+    locate_data_directory(rig.g);
 }

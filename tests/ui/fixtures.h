@@ -38,3 +38,10 @@ void fill_pages(platform::Machine& m, uint8_t colour);
 
 // A key stroke: pressed and let go at once, so the BIOS holds one key word.
 void strike_key(platform::Machine& m, platform::Key key, bool shift = false);
+
+// What the map screens that the command keys open need: map pictures of one
+// colour each, the sample marker sprites and, in a data directory of its
+// own, the sample ship status pictures.
+struct Rig;
+struct TempDir;
+void install_map_data(Rig& rig, const TempDir& dir);

@@ -4,6 +4,9 @@
 
 #include <span>
 
+#include <vector>
+
+#include "canvas.h"
 #include "data_dir.h"
 
 namespace sampledata {
@@ -29,5 +32,8 @@ void write_interface_pictures(DataDir& dir);  // HAU.PAC
 void write_marker_file(DataDir& dir);         // VERSA.PAC
 void write_office_files(DataDir& dir);        // KON.PAC, EINRI.PAC
 void write_songs(DataDir& dir);               // SND/SNDnn.MVQ, SND/SND.MVQ
+void write_status_pictures(DataDir& dir);     // STA.PAC
+// STA.PAC's pictures, entry by entry.
+std::vector<Canvas> status_pictures();
 
 }  // namespace sampledata
