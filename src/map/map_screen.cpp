@@ -85,6 +85,8 @@ void lay_frame(Game& g) {
 }
 
 void draw_status_line(Game& g) {
+    const TextTarget target = g.ui.text_target_segment;
+    g.ui.text_target_segment = TextTarget::BackBuffer;  // never into the kept map picture
     g.ui.font_segment = 2;
     format_money(sum_cash(g), g.ui.text_arg_m);
     uint16_t line_flag = 0;
@@ -94,6 +96,7 @@ void draw_status_line(Game& g) {
     draw_text(g, TEXT_CASH, uint16_t(176 * SCREEN_WIDTH + x), 0);
     draw_text(g, TEXT_TOP_LINE, centre_text(g, TEXT_TOP_LINE, 163, 3), 0);
     g.ui.font_segment = 1;
+    g.ui.text_target_segment = target;
 }
 
 void show_section(Game& g, uint16_t section) {

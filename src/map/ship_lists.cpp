@@ -30,8 +30,9 @@ int current_port_number(const Game& g) { return g.state.current_port_index + 1; 
 
 void list_all_ships(Game& g) {
     CoreVars& c = g.core;
-    // The ship status screen finds its pictures here.
-    c.bank_length = load_data_file(g, "STA.PAC", c.bank_area.data(), c.bank_area.size());
+    // The ship status screen finds its pictures here. One read takes at most
+    // 65,535 bytes: a longer file is too large, not cut short.
+    c.bank_length = load_data_file(g, "STA.PAC", c.bank_area.data(), std::min<size_t>(c.bank_area.size(), 0xFFFF));
     set_bank_file(g, "STA.PAC");
     if (list_ships(g, [](const ShipRecord& s) { return ship_in_use(s); }) == 0) return;
     g.state.current_ship = g.state.ship_list[0];

@@ -51,6 +51,8 @@ MapRig::MapRig() {
     GameHeader& h = g.state.image.header;
     h.current_player_index = 0;
     h.current_player_record = player_record_offset(0);
+    std::memset(player().player_name, 0, sizeof player().player_name);
+    std::memset(player().company_name, 0, sizeof player().company_name);
     std::memcpy(player().player_name, "anna", 4);
     std::memcpy(player().company_name, "tea and co", 10);
     player().offices[0].office_port = 1;
