@@ -23,3 +23,6 @@ void open_port_menu(Game& g);
 void show_port_info_screen(Game& g);
 // The fleet list's ship id (0x11E + i) asks to set sail.
 void check_departure(Game& g, uint16_t id);
+// Sets the planned ship sail for port p (1 to 40) of its route; its own port
+// leaves the planning without sailing.
+void start_voyage(Game& g, uint8_t port);

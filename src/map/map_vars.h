@@ -33,6 +33,10 @@ constexpr RouteList empty_route_list() {
     return list;
 }
 
+// The port menu's icons (view, tavern, yard, warehouse), the close entry and the end.
+using PortMenuHotspots = std::array<HotspotEntry, 6>;
+extern const PortMenuHotspots BUILTIN_PORT_MENU_HOTSPOTS;
+
 // The fleet list's table: ten ships, the catch-all and the end.
 constexpr size_t FLEET_HOTSPOT_ENTRIES = 12;
 
@@ -43,6 +47,11 @@ struct MapVars {
     // The map's table while the fleet list is up.
     HotspotEntry* saved_hotspot_table = nullptr;
     uint16_t saved_hotspot_table_size = 0;
+
+    // The port menu, and the map's table while it is open.
+    PortMenuHotspots port_menu_hotspots = BUILTIN_PORT_MENU_HOTSPOTS;
+    HotspotEntry* saved_map_hotspots = nullptr;
+    uint16_t saved_map_hotspots_size = 0;
 
     RouteList route_list = empty_route_list();
 

@@ -5,5 +5,7 @@ void enter_office_screen(Game&) {}
 void handle_office_screen(Game&) {}
 void enter_bank_screen(Game&) {}
 void handle_bank_screen(Game&) {}
+void enter_tavern_screen(Game&) {}
 void handle_tavern_screen(Game&) {}
+void enter_warehouse_screen(Game&) {}
 void handle_warehouse_screen(Game&) {}

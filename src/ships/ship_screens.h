@@ -6,6 +6,7 @@
 struct Game;
 
 void enter_ship_status_screen(Game& g);
+void enter_shipyard_screen(Game& g);
 void handle_shipyard_screen(Game& g);
 void handle_repair_yard_screen(Game& g);
 void handle_new_build_screen(Game& g);

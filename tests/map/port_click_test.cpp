@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "map/map_fixture.h"
+#include "core/display.h"
+#include "core/timer.h"
 #include "map/map_screens.h"
+#include "ui/pointer.h"
 #include "state/image.h"
 
 namespace {
@@ -22,6 +25,16 @@ struct PortClick : MapRig {
         handle_map_screen(g);
     }
     uint16_t office_offset(int slot) const { return office_record_offset(0, slot); }
+    // A port without ship or office opens its view: give it its pictures and
+    // the click that closes it.
+    void show_the_view_until_a_click() {
+        for (const char* name : {"HAP/BILD_00.PAC", "HAP/BILD_07.PAC"})
+            temp.write(std::string("GR_VESK/") + name, sample_data().file(name));
+        set_planar_video_mode(g);
+        hook_timer_tick(g);
+        init_mouse(g);
+        host.click_at(m.frame_number() + 3, 300, 190);
+    }
 };
 
 }  // namespace
@@ -64,7 +77,9 @@ TEST(PortClick, NeitherShipNorOfficeSetsThePortButKeepsHolderYardAndReturn) {
         PortClick r;
         r.ship(1, "elsewhere", 4);
         port_record(r.g.state.image, 7).port_flags = 2;
+        r.show_the_view_until_a_click();
         r.click(7, buttons);
+        EXPECT_EQ(r.g.core.current_screen, SCREEN_MAP);
         const StateVars& st = r.g.state;
         EXPECT_EQ(st.current_port_index, 6);
         EXPECT_EQ(st.current_office, 0);

@@ -24,6 +24,7 @@ constexpr std::array kGroups = {
     FileGroup{"films", write_film_files},
     FileGroup{"logo, intro and start menu", write_flow_art},
     FileGroup{"ship status pictures", write_status_pictures},
+    FileGroup{"port pictures", write_port_pictures},
 };
 
 }  // namespace

@@ -33,6 +33,7 @@ void write_marker_file(DataDir& dir);         // VERSA.PAC
 void write_office_files(DataDir& dir);        // KON.PAC, EINRI.PAC
 void write_songs(DataDir& dir);               // SND/SNDnn.MVQ, SND/SND.MVQ
 void write_status_pictures(DataDir& dir);     // STA.PAC
+void write_port_pictures(DataDir& dir);       // HAP/BILD_nn.PAC
 // STA.PAC's pictures, entry by entry.
 std::vector<Canvas> status_pictures();
 

@@ -31,5 +31,6 @@ std::vector<std::string> game_texts();
 extern const TextSource toolkit_texts;
 extern const TextSource flow_texts;
 extern const TextSource map_texts;
+extern const TextSource port_texts;
 
 }  // namespace sampledata

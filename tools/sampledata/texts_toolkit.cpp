@@ -129,7 +129,7 @@ extern const TextSource toolkit_texts{"texts_toolkit.cpp", R"TEXTS(
 
 # Lines of the film messages.
 0x2b3 the crew wants its wages
-0x2b4 but the purse cannot pay them
+0x2b4 the purse cannot pay *J
 0x2b5 pirates!
 0x2b6 the crew is not fit to sail
 0x2b7 let them rest in port first
