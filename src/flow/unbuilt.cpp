@@ -7,3 +7,5 @@ void run_opening_auctions(Game&) {}
 void enter_balance_book_screen(Game&) {}
 void handle_balance_book_screen(Game&) {}
 void handle_records_screen(Game&) {}
+uint16_t check_voyage_record(Game&, ShipRecord&, PlayerRecord&) { return 0; }
+void show_final_ranking(Game&) {}
