@@ -3,13 +3,14 @@
 
 #include <cstdint>
 
+#include "sim/daily_checks.h"  // YEAR_END_TICKS
+
 struct Game;
 struct PlayerRecord;
 
 constexpr uint16_t DOCK_EVENT_TIME = 200;
 constexpr uint16_t YEAR_TICKS = 65335;
 constexpr uint16_t LEAP_YEAR_TICKS = 65514;
-constexpr uint16_t YEAR_END_TICKS = 65156;
 constexpr uint16_t DAY_LOOP_LIMIT = 20;
 constexpr uint16_t MONTH_TICKS = 5370;
 constexpr uint16_t ECONOMY_PERIOD = 364;

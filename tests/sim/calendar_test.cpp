@@ -8,14 +8,14 @@
 #include "core/startup.h"
 #include "interface_art.h"
 #include "sim/calendar.h"
-#include "sim_fixture.h"
+#include "day_fixture.h"
 #include "ui/planar.h"
 
 namespace {
 
 using Wheels = std::array<uint16_t, 7>;
 
-struct Calendar : SimTest {
+struct Calendar : DayTest {
     Calendar() { g.core.current_screen = SCREEN_CALENDAR; }
 
     Wheels wheels() const {
@@ -177,7 +177,9 @@ TEST_F(Calendar, TheWheelsAreDrawnOnTheMapScreensOnly) {
         draw_calendar_wheels(g);
         const bool on_map = screen != SCREEN_OFFICE && screen != SCREEN_SHIP_STATUS;
         EXPECT_EQ(shows_wheels(), on_map) << screen;
-        if (!on_map) EXPECT_EQ(pixel(wheel_positions[0], WHEEL_Y + 2), 0xEE) << screen;
+        if (!on_map) {
+            EXPECT_EQ(pixel(wheel_positions[0], WHEEL_Y + 2), 0xEE) << screen;
+        }
     }
 }
 

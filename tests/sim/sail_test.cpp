@@ -2,14 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "sim/ship_day.h"
-#include "sim_fixture.h"
+#include "day_fixture.h"
 
 namespace {
 
 constexpr int PORT = 3;
 constexpr uint8_t LEG_A = 0, LEG_B = 1;  // node 1 to 2, then 2 to 3
 
-struct Sail : SimTest {
+struct Sail : DayTest {
     PlayerRecord& p = player(0);
     ShipTypeRecord& type = ship_type_record(s, 5);
     SeaSegment& a = g.state.sea_segments[LEG_A];

@@ -4,7 +4,7 @@
 
 #include "sim/ship_day.h"
 #include "sim/turns.h"
-#include "sim_fixture.h"
+#include "day_fixture.h"
 #include "ui/context.h"
 
 namespace {
@@ -13,7 +13,7 @@ constexpr int PORT = 9;
 constexpr int YARD = 3;
 constexpr uint8_t LEG = 10;
 
-struct ShipDay : SimTest {
+struct ShipDay : DayTest {
     PlayerRecord& p = player(0);
     ShipTypeRecord& type = ship_type_record(s, 5);
     ShipyardRecord& yard = shipyard_record(s, YARD);
@@ -74,7 +74,9 @@ TEST_F(ShipDay, TimedStatesRunOutIntoTheirNextState) {
         EXPECT_EQ(sh.location, c.location_after) << c.what;
         EXPECT_EQ(p.event_time, c.event_time) << c.what;
         EXPECT_EQ(yard.dock_jobs, c.dock_jobs) << c.what;
-        if (c.event_time == DOCK_EVENT_TIME) EXPECT_EQ(p.event_map_section, section_of(PORT)) << c.what;
+        if (c.event_time == DOCK_EVENT_TIME) {
+            EXPECT_EQ(p.event_map_section, section_of(PORT)) << c.what;
+        }
     }
 }
 
@@ -106,7 +108,7 @@ TEST_F(ShipDay, AShipLittlePaidIsTakenBackByItsYard) {
     EXPECT_EQ(yard.used_ships[1].ship_value, 19000);
 }
 
-TEST_F(ShipDay, APortWithoutAYardTakesTheShipBackWithoutAUsedShip) {
+TEST_F(ShipDay, APortWithoutAYardReleasesAndTakesBackShipsWithoutTouchingAYard) {
     for (uint16_t flags : {0x80, 0x0B, 0x7F}) {
         port_record(s, PORT).port_flags = flags;
         for (ShipyardRecord& y : s.shipyard_table) y.dock_jobs = 1;
@@ -115,8 +117,13 @@ TEST_F(ShipDay, APortWithoutAYardTakesTheShipBackWithoutAUsedShip) {
         sh.ship_state = SHIP_BUILDING;
         sh.state_timer = 10;
         sh.ship_value = 10;
+        ShipRecord& repaired = ship(0, 1, -PORT);
+        repaired.ship_state = SHIP_IN_REPAIR;
+        repaired.state_timer = 10;
         day();
         EXPECT_FALSE(ship_in_use(sh)) << flags;
+        EXPECT_EQ(repaired.location, PORT) << flags;
+        EXPECT_EQ(p.event_time, DOCK_EVENT_TIME) << flags;
         EXPECT_EQ(std::memcmp(s.shipyard_table, before.shipyard_table, sizeof s.shipyard_table), 0) << flags;
     }
 }
@@ -141,7 +148,9 @@ TEST_F(ShipDay, CrewsRecoverInPortAndReportWhenFit) {
         for (int d = 0; d < c.days; ++d) day();
         EXPECT_EQ(sh.crew_fitness, c.after) << int(c.fitness);
         EXPECT_EQ(p.event_time, c.event ? DOCK_EVENT_TIME : NO_EVENT_TIME) << int(c.fitness);
-        if (c.event) EXPECT_EQ(p.event_map_section, section_of(PORT));
+        if (c.event) {
+            EXPECT_EQ(p.event_map_section, section_of(PORT));
+        }
     }
     // Fit again during a departure delay, still bound for sea: nothing to report.
     ShipRecord& sh = ship(0, 0, -PORT);

@@ -4,14 +4,14 @@
 #include <limits>
 
 #include "sim/turns.h"
-#include "sim_fixture.h"
+#include "day_fixture.h"
 #include "ui/context.h"
 
 namespace {
 
 constexpr uint8_t LEG = 10;  // a leg of the sea graph the ships below have passed
 
-struct Turns : SimTest {
+struct Turns : DayTest {
     Turns() {
         h.date_year = 1855;
         h.end_year = 1870;

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "ships/yard_handover.h"
-#include "sim_fixture.h"
+#include "day_fixture.h"
 
 namespace {
 
-struct Handover : SimTest {
+struct Handover : DayTest {
     ShipyardRecord& yard = shipyard_record(s, 4);
     Handover() { port_record(s, 12).port_flags = PORT_OFFICE_CLOSED | 4; }
 };
@@ -39,8 +39,11 @@ TEST_F(Handover, TheShipTakesTheFirstFreeEntryElseTheCheapest) {
         EXPECT_EQ(used.hull_damage, 33);
         EXPECT_EQ(used.crew_experience + used.crew_fitness + used.wage_level + used.pace_setting, 0);
         EXPECT_STREQ(reinterpret_cast<const char*>(used.ship_name), "sea swift");
-        for (int i = 0; i < 4; ++i)
-            if (i != c.filled) EXPECT_EQ(yard.used_ships[i].ship_value, c.values[i]);
+        for (int i = 0; i < 4; ++i) {
+            if (i != c.filled) {
+                EXPECT_EQ(yard.used_ships[i].ship_value, c.values[i]);
+            }
+        }
         const ShipRecord empty{};
         EXPECT_EQ(std::memcmp(&sh, &empty, sizeof sh), 0) << "the slot is free";
     }

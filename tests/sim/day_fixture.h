@@ -14,7 +14,7 @@
 #include "state/image.h"
 #include "support/rig.h"
 
-struct SimTest : ::testing::Test {
+struct DayTest : ::testing::Test {
     Rig rig;
     Game& g = rig.g;
     GameState& s = g.state.image;
@@ -34,8 +34,8 @@ struct SimTest : ::testing::Test {
     std::function<void()> on_options;
     int world_update_days = 0;
 
-    SimTest();
-    ~SimTest() override;
+    DayTest();
+    ~DayTest() override;
 
     PlayerRecord& player(int i) { return s.player_table[i]; }
     // A named ship in a slot of player i, of type 5 unless set otherwise.

@@ -1,11 +1,11 @@
-#include "sim_fixture.h"
+#include "day_fixture.h"
 
 #include <algorithm>
 #include <cstdio>
 
 namespace {
 
-SimTest* current = nullptr;
+DayTest* current = nullptr;
 
 std::string hex(uint16_t v) {
     char buf[8];
@@ -17,7 +17,7 @@ void record(const std::string& entry) { current->log.push_back(entry); }
 
 }  // namespace
 
-SimTest::SimTest() {
+DayTest::DayTest() {
     current = this;
     calls.play_film_message = [](Game&, uint16_t film) { record("film " + hex(film)); };
     calls.enter_map_screen = [](Game&) { record("map"); };
@@ -46,9 +46,9 @@ SimTest::SimTest() {
     g.sim.calls = &calls;
 }
 
-SimTest::~SimTest() { current = nullptr; }
+DayTest::~DayTest() { current = nullptr; }
 
-ShipRecord& SimTest::ship(int i, int slot, int16_t location) {
+ShipRecord& DayTest::ship(int i, int slot, int16_t location) {
     ShipRecord& sh = s.player_table[i].ships[slot];
     sh = ShipRecord{};
     const char name[] = "sea swift";
@@ -59,18 +59,18 @@ ShipRecord& SimTest::ship(int i, int slot, int16_t location) {
     return sh;
 }
 
-std::vector<std::string> SimTest::films() const {
+std::vector<std::string> DayTest::films() const {
     std::vector<std::string> out;
     for (const std::string& e : log)
         if (e.rfind("film ", 0) == 0) out.push_back(e);
     return out;
 }
 
-bool SimTest::logged(const std::string& entry) const {
+bool DayTest::logged(const std::string& entry) const {
     return std::find(log.begin(), log.end(), entry) != log.end();
 }
 
-void SimTest::players_in_game(int n) {
+void DayTest::players_in_game(int n) {
     h.players_in_game = uint16_t(n);
     for (int k = n; k < PLAYER_COUNT; ++k) s.player_table[k].player_name[0] = s.player_table[k].player_name[1] = 0;
 }
