@@ -83,10 +83,10 @@ TEST_F(Calendar, TheDateMovesOnAndTheWheelsTurnForwardsOneAfterTheOther) {
         const std::vector<Wheels> seen = turn();
         const std::string what = std::to_string(c.day) + "." + std::to_string(c.month) + "." + std::to_string(c.year);
 
-        EXPECT_EQ(h.date_day, c.day_after) << what;
-        EXPECT_EQ(h.date_month, c.month_after) << what;
-        EXPECT_EQ(h.date_year, c.year_after) << what;
-        EXPECT_EQ(h.pending_days, 0) << what;
+        EXPECT_EQ(+h.date_day, c.day_after) << what;
+        EXPECT_EQ(+h.date_month, c.month_after) << what;
+        EXPECT_EQ(+h.date_year, c.year_after) << what;
+        EXPECT_EQ(+h.pending_days, 0) << what;
         EXPECT_EQ(g.sim.month_lengths[1], c.feb_after) << what;
         ASSERT_EQ(seen.size(), c.steps) << what;
         EXPECT_EQ(seen.back(), wheels_of(c.day_after, c.month_after, c.year_after)) << what;
@@ -121,7 +121,7 @@ TEST_F(Calendar, WithNoDaysTheWheelsStandAndTheNewsFollowAtOnce) {
     g.sim.wheel_targets = {8, 2, 2, 0};
     h.pending_days = 0;
     EXPECT_TRUE(turn().empty());
-    EXPECT_EQ(h.date_day, 14);
+    EXPECT_EQ(+h.date_day, 14);
     EXPECT_EQ(log, (std::vector<std::string>{"history", "map"}));
 }
 
@@ -131,21 +131,21 @@ TEST_F(Calendar, TheWheelsStepOncePerTimerTickAndSwallowClicks) {
     g.core.calendar_step_ticks = 1;
     g.core.clicked_hotspot = 0x14;
     handle_calendar_screen(g);
-    EXPECT_EQ(h.date_day, 3) << "no tick yet";
+    EXPECT_EQ(+h.date_day, 3) << "no tick yet";
     EXPECT_EQ(g.core.clicked_hotspot, 0x14);
     g.core.calendar_step_ticks = 0;
     handle_calendar_screen(g);
-    EXPECT_EQ(h.date_day, 8);
-    EXPECT_EQ(h.date_wheels[1], 7);
+    EXPECT_EQ(+h.date_day, 8);
+    EXPECT_EQ(+h.date_wheels[1], 7);
     EXPECT_EQ(g.core.clicked_hotspot, 0);
     EXPECT_EQ(g.core.calendar_step_ticks, 1);
     handle_calendar_screen(g);
-    EXPECT_EQ(h.date_wheels[1], 7);
+    EXPECT_EQ(+h.date_wheels[1], 7);
 
     g.core.current_screen = SCREEN_MAP;
     g.core.calendar_step_ticks = 0;
     handle_calendar_screen(g);
-    EXPECT_EQ(h.date_wheels[1], 7) << "only while the turn change is the screen";
+    EXPECT_EQ(+h.date_wheels[1], 7) << "only while the turn change is the screen";
 }
 
 TEST_F(Calendar, TheWheelsAreDrawnOnTheMapScreensOnly) {

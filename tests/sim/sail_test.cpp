@@ -68,17 +68,17 @@ TEST_F(Sail, TheVoyageTimeWearsTheShipAndTiresTheCrew) {
         EXPECT_EQ(wear.fitness, c.voyage_fitness) << c.t;
         EXPECT_EQ(wear.fouling_factor, (100 - c.voyage_fouling / 4) * 655) << c.t;
         EXPECT_EQ(wear.hull_factor, (100 - c.voyage_hull / 4) * 655) << c.t;
-        EXPECT_EQ(sh.fouling, c.fouling) << "stored only on arrival";
-        EXPECT_EQ(sh.crew_fitness, c.fitness) << "stored only on arrival";
+        EXPECT_EQ(+sh.fouling, c.fouling) << "stored only on arrival";
+        EXPECT_EQ(+sh.crew_fitness, c.fitness) << "stored only on arrival";
     }
 }
 
 TEST_F(Sail, TheShipLosesValueByItsTypesPrice) {
     sail();
-    EXPECT_EQ(sh.ship_value, 100 - 19000 / 4000);
+    EXPECT_EQ(+sh.ship_value, 100 - 19000 / 4000);
     sh.ship_value = 3;
     sail();
-    EXPECT_EQ(sh.ship_value, 3);
+    EXPECT_EQ(+sh.ship_value, 3);
 }
 
 TEST_F(Sail, AWornOutHullSinksBeforeTheShipMoves) {
@@ -86,12 +86,12 @@ TEST_F(Sail, AWornOutHullSinksBeforeTheShipMoves) {
     sh.hull_damage = 90;
     EXPECT_EQ(sail().outcome, SeaDay::AtSea);
     EXPECT_EQ(wear.hull, 99);
-    EXPECT_GT(sh.distance_sailed, 0);
+    EXPECT_GT(+sh.distance_sailed, 0);
     sh.hull_damage = 91;
     sh.distance_sailed = 0;
     EXPECT_EQ(sail().outcome, SeaDay::Sank);
     EXPECT_FALSE(ship_in_use(sh));
-    EXPECT_EQ(sh.distance_sailed, 0);
+    EXPECT_EQ(+sh.distance_sailed, 0);
     EXPECT_EQ(log, (std::vector<std::string>{"film e0", "map"}));
     EXPECT_EQ(g.state.current_ship, ship_record_offset(0, 0));
 }
@@ -142,9 +142,9 @@ TEST_F(Sail, BadWeatherBecalmsTiresDamagesTrainsOrSinks) {
         EXPECT_EQ(log, c.calls) << c.what;
         if (c.sank) continue;
         EXPECT_EQ(fresh.distance_sailed > 0, c.moved) << c.what;
-        EXPECT_EQ(fresh.crew_fitness, c.fitness_after) << c.what;
-        EXPECT_EQ(fresh.crew_experience, c.experience_after) << c.what;
-        EXPECT_EQ(fresh.rigging_damage, c.rigging_after) << c.what;
+        EXPECT_EQ(+fresh.crew_fitness, c.fitness_after) << c.what;
+        EXPECT_EQ(+fresh.crew_experience, c.experience_after) << c.what;
+        EXPECT_EQ(+fresh.rigging_damage, c.rigging_after) << c.what;
     }
 }
 
@@ -180,7 +180,7 @@ TEST_F(Sail, TheSpeedStepsForSailAndSteam) {
         a.wind = c.wind;
         a.current = c.current;
         sail();
-        EXPECT_EQ(sh.distance_sailed, c.distance) << int(c.propulsion) << " wind " << int(c.wind) << " current "
+        EXPECT_EQ(+sh.distance_sailed, c.distance) << int(c.propulsion) << " wind " << int(c.wind) << " current "
                                                   << int(c.current) << " from " << int(c.last_node);
     }
 }
@@ -189,12 +189,12 @@ TEST_F(Sail, WearAndACrewPaidTooLittleSlowTheShip) {
     sh.base_speed = 100;
     sh.rigging_damage = 50;  // 100 x 0.5 + 1 = 50
     sail();
-    EXPECT_EQ(sh.distance_sailed, 50);
+    EXPECT_EQ(+sh.distance_sailed, 50);
     sh.rigging_damage = 0;
     sh.distance_sailed = 0;
     sh.wage_level = 0;  // q 50; m = 50 x 100 x 655 / 65536 + 1 = 50; factor 75 %
     sail();
-    EXPECT_EQ(sh.distance_sailed, 75);
+    EXPECT_EQ(+sh.distance_sailed, 75);
 }
 
 TEST_F(Sail, AShipPassesALegsEndAndSailsOnWithTheTicksLeft) {
@@ -206,9 +206,9 @@ TEST_F(Sail, AShipPassesALegsEndAndSailsOnWithTheTicksLeft) {
     EXPECT_EQ(sail().outcome, SeaDay::AtSea);
     // 44 of the day's 100 units are left: 179 x 44 / 100 = 78 ticks on leg B,
     // where the storm has cost the engine 8 %: 92 a day.
-    EXPECT_EQ(sh.last_node, 2);
-    EXPECT_EQ(sh.distance_sailed, 1000 + 92 * 78 / 179);
-    EXPECT_EQ(sh.crew_fitness, 100 - 3 - 8) << "leg B's weather the same day";
+    EXPECT_EQ(+sh.last_node, 2);
+    EXPECT_EQ(+sh.distance_sailed, 1000 + 92 * 78 / 179);
+    EXPECT_EQ(+sh.crew_fitness, 100 - 3 - 8) << "leg B's weather the same day";
 }
 
 TEST_F(Sail, ADayEndingOnALegsEndNodeFacesTheNextLeg) {
@@ -216,10 +216,10 @@ TEST_F(Sail, ADayEndingOnALegsEndNodeFacesTheNextLeg) {
     sh.distance_sailed = 900;
     b.current = 5;  // +20 forward, -20 backward
     EXPECT_EQ(sail().outcome, SeaDay::AtSea);
-    EXPECT_EQ(sh.distance_sailed, 1000);
-    EXPECT_EQ(sh.last_node, 2);
+    EXPECT_EQ(+sh.distance_sailed, 1000);
+    EXPECT_EQ(+sh.last_node, 2);
     sail();
-    EXPECT_EQ(sh.distance_sailed, 1000 + 120);
+    EXPECT_EQ(+sh.distance_sailed, 1000 + 120);
 }
 
 TEST_F(Sail, PastTheLastLegTheShipArrivesWithTheTicksLeft) {
@@ -229,8 +229,8 @@ TEST_F(Sail, PastTheLastLegTheShipArrivesWithTheTicksLeft) {
     const SailResult r = sail();
     EXPECT_EQ(r.outcome, SeaDay::Arrived);
     EXPECT_EQ(r.ticks_left, 179 * 50 / 100);
-    EXPECT_EQ(sh.distance_sailed, 2000);
-    EXPECT_EQ(sh.last_node, 3);
+    EXPECT_EQ(+sh.distance_sailed, 2000);
+    EXPECT_EQ(+sh.last_node, 3);
 }
 
 TEST_F(Sail, ARouteOfSixteenLegsEndsAfterItsBytes) {
@@ -248,8 +248,8 @@ TEST_F(Sail, WithNoTicksLeftTheShipMeetsTheWeatherButDoesNotMove) {
     a.severity_off_season = 3;
     sh.crew_experience = 40;
     EXPECT_EQ(sail(0).outcome, SeaDay::AtSea);
-    EXPECT_EQ(sh.distance_sailed, 0);
-    EXPECT_EQ(sh.crew_fitness, 89);
+    EXPECT_EQ(+sh.distance_sailed, 0);
+    EXPECT_EQ(+sh.crew_fitness, 89);
 }
 
 }  // namespace

@@ -68,14 +68,14 @@ TEST_F(ShipDay, TimedStatesRunOutIntoTheirNextState) {
         sh.state_timer = c.timer;
         sh.ship_value = c.value;
         day();
-        EXPECT_EQ(sh.ship_state, c.state_after) << c.what;
-        EXPECT_EQ(sh.state_timer, c.timer_after) << c.what;
-        EXPECT_EQ(sh.ship_value, c.value_after) << c.what;
-        EXPECT_EQ(sh.location, c.location_after) << c.what;
-        EXPECT_EQ(p.event_time, c.event_time) << c.what;
-        EXPECT_EQ(yard.dock_jobs, c.dock_jobs) << c.what;
+        EXPECT_EQ(+sh.ship_state, c.state_after) << c.what;
+        EXPECT_EQ(+sh.state_timer, c.timer_after) << c.what;
+        EXPECT_EQ(+sh.ship_value, c.value_after) << c.what;
+        EXPECT_EQ(+sh.location, c.location_after) << c.what;
+        EXPECT_EQ(+p.event_time, c.event_time) << c.what;
+        EXPECT_EQ(+yard.dock_jobs, c.dock_jobs) << c.what;
         if (c.event_time == DOCK_EVENT_TIME) {
-            EXPECT_EQ(p.event_map_section, section_of(PORT)) << c.what;
+            EXPECT_EQ(+p.event_map_section, section_of(PORT)) << c.what;
         }
     }
 }
@@ -92,20 +92,20 @@ TEST_F(ShipDay, AShipLittlePaidIsTakenBackByItsYard) {
     EXPECT_FALSE(ship_in_use(p.ships[2]));
     const ShipTemplate& used = yard.used_ships[0];
     EXPECT_STREQ(reinterpret_cast<const char*>(used.ship_name), "sea swift");
-    EXPECT_EQ(used.ship_value, 19000);
-    EXPECT_EQ(used.location, PORT);
-    EXPECT_EQ(used.crew_fitness, 0);
-    EXPECT_EQ(used.wage_level, 0);
-    EXPECT_EQ(used.age_days, 4) << "the day ends with the handover";
-    EXPECT_EQ(yard.dock_jobs, 0);
+    EXPECT_EQ(+used.ship_value, 19000);
+    EXPECT_EQ(+used.location, PORT);
+    EXPECT_EQ(+used.crew_fitness, 0);
+    EXPECT_EQ(+used.wage_level, 0);
+    EXPECT_EQ(+used.age_days, 4) << "the day ends with the handover";
+    EXPECT_EQ(+yard.dock_jobs, 0);
     yard.dock_jobs = 0;
     ShipRecord& again = ship(0, 2, -PORT);
     again.ship_state = SHIP_UNPAID;
     again.state_timer = 179;
     again.ship_value = 1186;
     day();
-    EXPECT_EQ(yard.dock_jobs, 0) << "not below 0";
-    EXPECT_EQ(yard.used_ships[1].ship_value, 19000);
+    EXPECT_EQ(+yard.dock_jobs, 0) << "not below 0";
+    EXPECT_EQ(+yard.used_ships[1].ship_value, 19000);
 }
 
 TEST_F(ShipDay, APortWithoutAYardReleasesAndTakesBackShipsWithoutTouchingAYard) {
@@ -122,8 +122,8 @@ TEST_F(ShipDay, APortWithoutAYardReleasesAndTakesBackShipsWithoutTouchingAYard) 
         repaired.state_timer = 10;
         day();
         EXPECT_FALSE(ship_in_use(sh)) << flags;
-        EXPECT_EQ(repaired.location, PORT) << flags;
-        EXPECT_EQ(p.event_time, DOCK_EVENT_TIME) << flags;
+        EXPECT_EQ(+repaired.location, PORT) << flags;
+        EXPECT_EQ(+p.event_time, DOCK_EVENT_TIME) << flags;
         EXPECT_EQ(std::memcmp(s.shipyard_table, before.shipyard_table, sizeof s.shipyard_table), 0) << flags;
     }
 }
@@ -146,10 +146,10 @@ TEST_F(ShipDay, CrewsRecoverInPortAndReportWhenFit) {
         sh.state_timer = c.location < 0 ? 5000 : 0;
         sh.crew_fitness = c.fitness;
         for (int d = 0; d < c.days; ++d) day();
-        EXPECT_EQ(sh.crew_fitness, c.after) << int(c.fitness);
-        EXPECT_EQ(p.event_time, c.event ? DOCK_EVENT_TIME : NO_EVENT_TIME) << int(c.fitness);
+        EXPECT_EQ(+sh.crew_fitness, c.after) << int(c.fitness);
+        EXPECT_EQ(+p.event_time, c.event ? DOCK_EVENT_TIME : NO_EVENT_TIME) << int(c.fitness);
         if (c.event) {
-            EXPECT_EQ(p.event_map_section, section_of(PORT));
+            EXPECT_EQ(+p.event_map_section, section_of(PORT));
         }
     }
     // Fit again during a departure delay, still bound for sea: nothing to report.
@@ -158,8 +158,8 @@ TEST_F(ShipDay, CrewsRecoverInPortAndReportWhenFit) {
     sh.state_timer = 358;
     sh.crew_fitness = 95;
     day();
-    EXPECT_EQ(sh.crew_fitness, 100);
-    EXPECT_EQ(p.event_time, NO_EVENT_TIME);
+    EXPECT_EQ(+sh.crew_fitness, 100);
+    EXPECT_EQ(+p.event_time, NO_EVENT_TIME);
 }
 
 TEST_F(ShipDay, AnArrivalRegistersItsTimePaysWagesAndStartsTheTimeInPort) {
@@ -171,14 +171,14 @@ TEST_F(ShipDay, AnArrivalRegistersItsTimePaysWagesAndStartsTheTimeInPort) {
     sh.fouling = 3;
     p.wages_paid = 10;
     day();
-    EXPECT_EQ(sh.location, PORT);
-    EXPECT_EQ(p.event_time, 40);
-    EXPECT_EQ(p.event_map_section, section_of(PORT));
-    EXPECT_EQ(p.wages_paid, 10 + 20 * 50);
-    EXPECT_EQ(sh.purse, 100000 - 1000);
-    EXPECT_EQ(sh.wages_owed, 0);
-    EXPECT_EQ(sh.voyage_ticks, 179);
-    EXPECT_EQ(sh.fouling, 3 + 5370 / 1024) << "the voyage's wear is taken on";
+    EXPECT_EQ(+sh.location, PORT);
+    EXPECT_EQ(+p.event_time, 40);
+    EXPECT_EQ(+p.event_map_section, section_of(PORT));
+    EXPECT_EQ(+p.wages_paid, 10 + 20 * 50);
+    EXPECT_EQ(+sh.purse, 100000 - 1000);
+    EXPECT_EQ(+sh.wages_owed, 0);
+    EXPECT_EQ(+sh.voyage_ticks, 179);
+    EXPECT_EQ(+sh.fouling, 3 + 5370 / 1024) << "the voyage's wear is taken on";
     EXPECT_TRUE(logged("voyage record"));
 }
 
@@ -208,9 +208,9 @@ TEST_F(ShipDay, WagesAndBoardThePurseCannotPayAreOwed) {
         sh.passengers_aboard = c.passengers;
         sh.passenger_contract = c.passengers ? uint16_t(CONTRACT_TABLE_OFFSET + 4 * CONTRACT_RECORD_SIZE) : 0;
         day();
-        EXPECT_EQ(sh.purse, c.purse_after) << c.purse << " " << c.passengers;
-        EXPECT_EQ(sh.wages_owed, c.owed_after) << c.purse << " " << c.passengers;
-        EXPECT_EQ(sh.passengers_aboard, c.aboard_after) << c.destination;
+        EXPECT_EQ(+sh.purse, c.purse_after) << c.purse << " " << c.passengers;
+        EXPECT_EQ(+sh.wages_owed, c.owed_after) << c.purse << " " << c.passengers;
+        EXPECT_EQ(+sh.passengers_aboard, c.aboard_after) << c.destination;
         EXPECT_EQ(sh.passenger_contract != 0, c.aboard_after != 0) << c.destination;
     }
 }
@@ -224,8 +224,8 @@ TEST_F(ShipDay, LargeWagesTakeAWideQuotientAndTheDebtStopsAt65535) {
     day();
     const uint32_t wages = 120u * 250u * 60000u / 5370u;  // 335,195: past 16 bits
     EXPECT_EQ(uint32_t(p.wages_paid), wages);
-    EXPECT_EQ(sh.wages_owed, 0xFFFF);
-    EXPECT_EQ(sh.purse, 0);
+    EXPECT_EQ(+sh.wages_owed, 0xFFFF);
+    EXPECT_EQ(+sh.purse, 0);
 }
 
 TEST_F(ShipDay, TroubledPortsAttackOrSeize) {
@@ -259,7 +259,7 @@ TEST_F(ShipDay, TroubledPortsAttackOrSeize) {
         EXPECT_EQ(films(), c.films) << c.status << " " << c.random;
         EXPECT_EQ(sh.purse == 900, c.purse_kept) << c.status << " " << c.random;
         EXPECT_EQ(sh.cargo_quantities[2] == 40, c.cargo_kept && c.cargo) << c.status << " " << c.random;
-        EXPECT_EQ(p.event_time, 100) << "the arrival is still registered";
+        EXPECT_EQ(+p.event_time, 100) << "the arrival is still registered";
     }
 }
 
@@ -274,8 +274,8 @@ TEST_F(ShipDay, AnAttackAddsDamageUpToItsCapsAndNeverLowersIt) {
         sh.hull_damage = c.hull;
         sh.rigging_damage = c.rigging;
         day();
-        EXPECT_EQ(sh.hull_damage, c.hull_after) << int(c.hull);
-        EXPECT_EQ(sh.rigging_damage, c.rigging_after) << int(c.rigging);
+        EXPECT_EQ(+sh.hull_damage, c.hull_after) << int(c.hull);
+        EXPECT_EQ(+sh.rigging_damage, c.rigging_after) << int(c.rigging);
     }
 }
 
@@ -294,13 +294,13 @@ TEST_F(ShipDay, CargoSpoilsWhenItsDaysRunOut) {
     EXPECT_EQ(current_item(g), 4);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(g.ui.text_arg_j.data()), 4), "101#");
     EXPECT_EQ(g.state.current_ship, ship_record_offset(0, 4));
-    EXPECT_EQ(sh.cargo_goods[1], 0);
-    EXPECT_EQ(sh.cargo_quantities[1], 0);
-    EXPECT_EQ(sh.cargo_prices[1], 0);
-    EXPECT_EQ(sh.cargo_perish[0], NEVER_SPOILS);
-    EXPECT_EQ(sh.cargo_perish[2], 1);
-    EXPECT_EQ(sh.cargo_perish[3], 0x8001);
-    EXPECT_EQ(sh.age_days, 1);
+    EXPECT_EQ(+sh.cargo_goods[1], 0);
+    EXPECT_EQ(+sh.cargo_quantities[1], 0);
+    EXPECT_EQ(+sh.cargo_prices[1], 0);
+    EXPECT_EQ(+sh.cargo_perish[0], NEVER_SPOILS);
+    EXPECT_EQ(+sh.cargo_perish[2], 1);
+    EXPECT_EQ(+sh.cargo_perish[3], 0x8001);
+    EXPECT_EQ(+sh.age_days, 1);
 }
 
 TEST_F(ShipDay, TheVoyageTimeSaturatesAndOnlyAShipUnderWayIsLost) {
@@ -333,7 +333,7 @@ TEST_F(ShipDay, TheVoyageTimeSaturatesAndOnlyAShipUnderWayIsLost) {
             EXPECT_EQ(films(), (std::vector<std::string>{"film fe"}));
             EXPECT_EQ(g.state.current_ship, ship_record_offset(0, 1));
         } else {
-            EXPECT_EQ(sh.voyage_ticks, 0xFFFF);
+            EXPECT_EQ(+sh.voyage_ticks, 0xFFFF);
             EXPECT_TRUE(films().empty());
         }
     }
@@ -344,7 +344,7 @@ TEST_F(ShipDay, TheArrivalsAdditionSaturatesToo) {
     sh.voyage_ticks = 65500;
     sh.wage_level = 10;
     day();
-    EXPECT_EQ(p.wages_paid, int32_t(20u * 10u * 65535u / 5370u));
+    EXPECT_EQ(+p.wages_paid, int32_t(20u * 10u * 65535u / 5370u));
 }
 
 }  // namespace

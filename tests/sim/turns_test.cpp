@@ -39,24 +39,24 @@ TEST_F(Turns, TheFirstPlayersPassTheMapOnAndTheLastRunsTheDays) {
     h.turn_position = 0;
     player(1).offices[0].office_port = 14;
     end_turn(g);
-    EXPECT_EQ(h.turn_position, 2);
-    EXPECT_EQ(h.current_player_index, 1);
-    EXPECT_EQ(h.current_player_record, player_record_offset(1));
-    EXPECT_EQ(h.map_section, section_of(14));  // no event: his head office's view
+    EXPECT_EQ(+h.turn_position, 2);
+    EXPECT_EQ(+h.current_player_index, 1);
+    EXPECT_EQ(+h.current_player_record, player_record_offset(1));
+    EXPECT_EQ(+h.map_section, section_of(14));  // no event: his head office's view
     EXPECT_EQ(log, (std::vector<std::string>{"map"}));
-    EXPECT_EQ(h.pending_days, 0);
+    EXPECT_EQ(+h.pending_days, 0);
 
     end_turn(g);
-    EXPECT_EQ(h.current_player_index, 2);
-    EXPECT_EQ(h.pending_days, 0);
+    EXPECT_EQ(+h.current_player_index, 2);
+    EXPECT_EQ(+h.pending_days, 0);
 
     end_turn(g);
-    EXPECT_EQ(h.pending_days, DAY_LOOP_LIMIT);
-    EXPECT_EQ(h.year_ticks, DAY_LOOP_LIMIT * TICKS_PER_DAY);
+    EXPECT_EQ(+h.pending_days, DAY_LOOP_LIMIT);
+    EXPECT_EQ(+h.year_ticks, DAY_LOOP_LIMIT * TICKS_PER_DAY);
     EXPECT_EQ(g.core.current_screen, SCREEN_CALENDAR);
-    EXPECT_EQ(h.turn_position, 0);
+    EXPECT_EQ(+h.turn_position, 0);
     EXPECT_EQ((std::vector<uint16_t>(h.turn_order, h.turn_order + 3)), (std::vector<uint16_t>{0, 1, 2}));
-    EXPECT_EQ(h.date_day, 1);  // the turn change moves the date
+    EXPECT_EQ(+h.date_day, 1);  // the turn change moves the date
 }
 
 TEST_F(Turns, TheNextPlayerSeesTheSectionOfHisEventOrHisHeadOffice) {
@@ -70,8 +70,8 @@ TEST_F(Turns, TheNextPlayerSeesTheSectionOfHisEventOrHisHeadOffice) {
         player(1).event_map_section = c.stored;
         player(1).event_time = c.event_time;
         end_turn(g);
-        EXPECT_EQ(h.map_section, c.shown) << c.stored << " " << c.event_time;
-        EXPECT_EQ(player(1).event_map_section, 2);
+        EXPECT_EQ(+h.map_section, c.shown) << c.stored << " " << c.event_time;
+        EXPECT_EQ(+player(1).event_map_section, 2);
     }
 }
 
@@ -93,13 +93,13 @@ TEST_F(Turns, TheFirstArrivalsOfADayOrderTheNextTurns) {
             if (c.arrivals[i] >= 0) arriving(i, 0, uint16_t(5 + 10 * i), uint16_t(c.arrivals[i]));
         }
         end_turn(g);
-        EXPECT_EQ(h.pending_days, 1);
+        EXPECT_EQ(+h.pending_days, 1);
         EXPECT_EQ((std::vector<uint16_t>(h.turn_order, h.turn_order + 4)),
                   (std::vector<uint16_t>(c.order, c.order + 4)));
         const int first = c.order[0];
-        EXPECT_EQ(h.current_player_index, first);
-        EXPECT_EQ(h.map_section, section_of(uint16_t(5 + 10 * first)));
-        EXPECT_EQ(player(first).event_map_section, 2);
+        EXPECT_EQ(+h.current_player_index, first);
+        EXPECT_EQ(+h.map_section, section_of(uint16_t(5 + 10 * first)));
+        EXPECT_EQ(+player(first).event_map_section, 2);
         EXPECT_EQ(world_update_days, 1) << "the day of the events still runs its world updates";
         world_update_days = 0;
     }
@@ -111,8 +111,8 @@ TEST_F(Turns, WithFewerPlayersTheLastPlaceRepeats) {
     arriving(1, 0, 7, 60);
     end_turn(g);
     EXPECT_EQ((std::vector<uint16_t>(h.turn_order, h.turn_order + 4)), (std::vector<uint16_t>{1, 0, 0, 0}));
-    EXPECT_EQ(player(0).event_time, 0xFFFF);
-    EXPECT_EQ(player(1).event_time, 0xFFFF);
+    EXPECT_EQ(+player(0).event_time, 0xFFFF);
+    EXPECT_EQ(+player(1).event_time, 0xFFFF);
 }
 
 TEST_F(Turns, AnEventKeepsTheEarliestTimeAndAnEqualOneReplacesItsSection) {
@@ -120,10 +120,10 @@ TEST_F(Turns, AnEventKeepsTheEarliestTimeAndAnEqualOneReplacesItsSection) {
     p.event_time = NO_EVENT_TIME;
     register_player_event(g, 150, 5, p);
     register_player_event(g, DOCK_EVENT_TIME, 25, p);
-    EXPECT_EQ(p.event_time, 150);
-    EXPECT_EQ(p.event_map_section, section_of(5));
+    EXPECT_EQ(+p.event_time, 150);
+    EXPECT_EQ(+p.event_map_section, section_of(5));
     register_player_event(g, 150, 25, p);
-    EXPECT_EQ(p.event_map_section, section_of(25));
+    EXPECT_EQ(+p.event_map_section, section_of(25));
     EXPECT_EQ(g.sim.day_loop_stop, section_of(25));
 }
 
@@ -149,8 +149,8 @@ TEST_F(Turns, DaysWithoutWorldUpdatesAtTheYearsEndLengthenTheCycle) {
         player(0).ships[0] = ShipRecord{};
         if (c.arrival_day) arriving(0, 0, 3, 100);
         end_turn(g);
-        EXPECT_EQ(h.pending_days, c.days) << c.year;
-        EXPECT_EQ(h.year_ticks, c.ticks_after) << c.year;
+        EXPECT_EQ(+h.pending_days, c.days) << c.year;
+        EXPECT_EQ(+h.year_ticks, c.ticks_after) << c.year;
         EXPECT_EQ(world_update_days, c.days == 1 ? 0 : 20) << c.year;
     }
 }
@@ -160,11 +160,11 @@ TEST_F(Turns, ALeapYearWrapsOnlyOnItsThreeHundredAndSixtySixthDay) {
     h.year_ticks = YEAR_TICKS - TICKS_PER_DAY;
     stop_after_day(1);
     end_turn(g);
-    EXPECT_EQ(h.year_ticks, YEAR_TICKS);
+    EXPECT_EQ(+h.year_ticks, YEAR_TICKS);
     EXPECT_EQ(world_update_days, 0);
     h.turn_position = 6;
     end_turn(g);
-    EXPECT_EQ(h.year_ticks, 0);
+    EXPECT_EQ(+h.year_ticks, 0);
     EXPECT_EQ(world_update_days, 1);
 }
 
@@ -175,16 +175,16 @@ TEST_F(Turns, TheLoanTermAddsInterestEveryEighthDayThenTheDebtGrows) {
     p.loan_interest = 500;
     stop_after_day(1);
     end_turn(g);
-    EXPECT_EQ(p.loan_debt, 100000);
+    EXPECT_EQ(+p.loan_debt, 100000);
     h.turn_position = 6;
     end_turn(g);
-    EXPECT_EQ(p.loan_days_left, 728);
-    EXPECT_EQ(p.loan_debt, 100500);  // the second day
+    EXPECT_EQ(+p.loan_days_left, 728);
+    EXPECT_EQ(+p.loan_debt, 100500);  // the second day
     on_player_checks = nullptr;
     h.turn_position = 6;
     end_turn(g);  // 20 days: 720, 712
-    EXPECT_EQ(p.loan_days_left, 708);
-    EXPECT_EQ(p.loan_debt, 101500);
+    EXPECT_EQ(+p.loan_days_left, 708);
+    EXPECT_EQ(+p.loan_debt, 101500);
 
     p.loan_days_left = 1;
     p.loan_debt = 40000;
@@ -192,8 +192,8 @@ TEST_F(Turns, TheLoanTermAddsInterestEveryEighthDayThenTheDebtGrows) {
     h.turn_position = 6;
     end_turn(g);
     // The last day of the term adds interest, the next the first 1/200.
-    EXPECT_EQ(p.loan_days_left, 0);
-    EXPECT_EQ(p.loan_debt, (40000 + 500) + (40000 + 500) / 200);
+    EXPECT_EQ(+p.loan_days_left, 0);
+    EXPECT_EQ(+p.loan_debt, (40000 + 500) + (40000 + 500) / 200);
 }
 
 TEST_F(Turns, AnOverdueDebtGrowsByAWideQuotientAndStopsAtTheLargestSum) {
@@ -208,7 +208,7 @@ TEST_F(Turns, AnOverdueDebtGrowsByAWideQuotientAndStopsAtTheLargestSum) {
         stop_after_day(1);
         h.turn_position = 6;
         end_turn(g);
-        EXPECT_EQ(player(0).loan_debt, c.after) << c.debt;
+        EXPECT_EQ(+player(0).loan_debt, c.after) << c.debt;
     }
 }
 
@@ -237,8 +237,8 @@ TEST_F(Turns, TheLastDayOfTheGameShowsTheRankingAndNothingElseRuns) {
         };
         end_turn(g);
         EXPECT_EQ(log, c.calls) << c.year;
-        EXPECT_EQ(h.pending_days, 0);
-        EXPECT_EQ(sh.state_timer, 50) << "no ship moves on the last day";
+        EXPECT_EQ(+h.pending_days, 0);
+        EXPECT_EQ(+sh.state_timer, 50) << "no ship moves on the last day";
         EXPECT_EQ(options_caller_flag(g), 0);
         EXPECT_NE(g.core.current_screen, SCREEN_CALENDAR);
     }
@@ -264,7 +264,7 @@ TEST_F(Turns, TheYearlyDemandScalingRunsWhenItsCountdownEnds) {
     h.economy_countdown = 3;
     end_turn(g);
     h.turn_position = 0;
-    EXPECT_EQ(h.economy_countdown, ECONOMY_PERIOD - 17);
+    EXPECT_EQ(+h.economy_countdown, ECONOMY_PERIOD - 17);
     EXPECT_EQ(std::count(log.begin(), log.end(), "scale demand"), 1);
 }
 

@@ -34,14 +34,14 @@ TEST_F(Handover, TheShipTakesTheFirstFreeEntryElseTheCheapest) {
         sh.cargo_goods[0] = 3;
         hand_ship_to_yard(g, sh);
         const ShipTemplate& used = yard.used_ships[c.filled];
-        EXPECT_EQ(used.ship_value, 2000) << c.filled;
-        EXPECT_EQ(used.location, 12);
-        EXPECT_EQ(used.hull_damage, 33);
+        EXPECT_EQ(+used.ship_value, 2000) << c.filled;
+        EXPECT_EQ(+used.location, 12);
+        EXPECT_EQ(+used.hull_damage, 33);
         EXPECT_EQ(used.crew_experience + used.crew_fitness + used.wage_level + used.pace_setting, 0);
         EXPECT_STREQ(reinterpret_cast<const char*>(used.ship_name), "sea swift");
         for (int i = 0; i < 4; ++i) {
             if (i != c.filled) {
-                EXPECT_EQ(yard.used_ships[i].ship_value, c.values[i]);
+                EXPECT_EQ(+yard.used_ships[i].ship_value, c.values[i]);
             }
         }
         const ShipRecord empty{};
