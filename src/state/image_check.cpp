@@ -110,9 +110,27 @@ bool voyages_sound(const GameState& s) {
     return true;
 }
 
+// The calendar and the turn: the date wheels index their pictures, the
+// sections choose a map picture, the players count the turn order.
+bool map_section_sound(uint16_t section) { return section == 2 || section == 4 || section == 6 || section == 8; }
+
+bool turn_and_calendar_sound(const GameState& s) {
+    const GameHeader& h = s.header;
+    static constexpr uint8_t month_days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (h.date_month > 11) return false;
+    const int days = month_days[h.date_month] + (h.date_month == 1 && h.date_year % 4 == 0 ? 1 : 0);
+    if (!in_range(h.date_day, 1, days)) return false;
+    for (int i = 0; i < 7; ++i)
+        if (h.date_wheels[i] >= (i == 2 ? 24 : 20)) return false;
+    if (h.players_in_game > PLAYER_COUNT || !map_section_sound(h.map_section)) return false;
+    for (const PlayerRecord& p : s.player_table)
+        if (player_in_game(p) && !map_section_sound(p.event_map_section)) return false;
+    return true;
+}
+
 }  // namespace
 
 bool is_game_state_sound(const GameState& s) {
     return header_sound(s.header) && players_sound(s) && shipyards_sound(s) && contracts_sound(s) &&
-           ports_sound(s) && voyages_sound(s);
+           ports_sound(s) && voyages_sound(s) && turn_and_calendar_sound(s);
 }

@@ -90,6 +90,7 @@ void fill_builtin_header_and_players(GameState& s) {
         set_name(p.company_name, player_rows[k].company);
         p.gender = 0;
         p.event_time = NO_EVENT_TIME;
+        p.event_map_section = 2;  // the value for "no section recorded"
         p.wealth_class = 1;
         p.offices[0].office_port = player_rows[k].head_office_port;
         p.offices[0].office_cash = DEFAULT_OFFICE_CASH;

@@ -107,6 +107,49 @@ TEST(ImageCheck, OffsetsAndNumbersOutOfRangeAreRefused) {
     }
 }
 
+// The date, its wheels and the turn's map sections index pictures and tables.
+TEST(ImageCheck, DatesWheelsPlayersAndMapSectionsOutOfRangeAreRefused) {
+    using Change = std::function<void(GameState&)>;
+    struct Case {
+        const char* what;
+        Change change;
+        bool sound;
+    } cases[] = {
+        {"day 0", [](GameState& s) { s.header.date_day = 0; }, false},
+        {"31 January", [](GameState& s) { s.header.date_day = 31; }, true},
+        {"32 January", [](GameState& s) { s.header.date_day = 32; }, false},
+        {"31 April", [](GameState& s) { s.header.date_month = 3, s.header.date_day = 31; }, false},
+        {"29 February of a leap year", [](GameState& s) { s.header.date_year = 1856, s.header.date_month = 1, s.header.date_day = 29; }, true},
+        {"29 February of another year", [](GameState& s) { s.header.date_year = 1857, s.header.date_month = 1, s.header.date_day = 29; }, false},
+        {"digit wheel 19", [](GameState& s) { s.header.date_wheels[6] = 19; }, true},
+        {"digit wheel 20", [](GameState& s) { s.header.date_wheels[0] = 20; }, false},
+        {"month wheel 23", [](GameState& s) { s.header.date_wheels[2] = 23; }, true},
+        {"month wheel 24", [](GameState& s) { s.header.date_wheels[2] = 24; }, false},
+        {"year wheel 20", [](GameState& s) { s.header.date_wheels[3] = 20; }, false},
+        {"five players", [](GameState& s) { s.header.players_in_game = 5; }, false},
+        {"map section 8", [](GameState& s) { s.header.map_section = 8; }, true},
+        {"map section 3", [](GameState& s) { s.header.map_section = 3; }, false},
+        {"map section 0", [](GameState& s) { s.header.map_section = 0; }, false},
+        {"a player's section 10", [](GameState& s) { s.player_table[2].event_map_section = 10; }, false},
+        {"a player's section 0", [](GameState& s) { s.player_table[0].event_map_section = 0; }, false},
+        {"the section of a player out of the game",
+         [](GameState& s) {
+             s.player_table[3].player_name[0] = s.player_table[3].player_name[1] = 0;
+             s.player_table[3].event_map_section = 0;
+             s.header.players_in_game = 3;
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        GameState s = game_in_play();
+        c.change(s);
+        EXPECT_EQ(is_game_state_sound(s), c.sound) << c.what;
+        std::vector<uint8_t> file = bytes_of(s);
+        GameState target = builtin_game_state();
+        EXPECT_EQ(read_game_state(target, file), c.sound) << c.what;
+    }
+}
+
 TEST(ImageCheck, SaveAndReloadIsByteIdentical) {
     const GameState played = game_in_play();
     std::vector<uint8_t> file = bytes_of(played);

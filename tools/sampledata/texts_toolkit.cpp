@@ -139,13 +139,13 @@ extern const TextSource toolkit_texts{"texts_toolkit.cpp", R"TEXTS(
 0x2bb there is not enough money aboard
 0x2bc the crew has run away
 0x2bd the ship lies idle
-0x2be a ship is lost at sea
-0x2bf a ship goes down
-0x2c0 a storm!
+0x2be the *F is lost at sea
+0x2bf the *F goes down
+0x2c0 a storm hits the *F!
 0x2c1 the goods are delivered
 0x2c2 the cargo is seized
 0x2c3 the cash is seized
-0x2c4 the cargo has spoiled
+0x2c4 *J *N of *E spoiled on the *F
 0x2c5 the goods in store have spoiled
 0x2c6 the office was raided
 0x2c7 bankrupt!
