@@ -46,7 +46,7 @@ ShipRecord& crewed_ship(SimRig& r, const CrewCase& c) {
 }
 
 void expect_outcome(const SimRig& r, const ShipRecord& s, const CrewCase& c) {
-    EXPECT_EQ(s.purse, c.purse_after);
+    EXPECT_EQ(+s.purse, c.purse_after);
     if (c.crew_leaves) {
         EXPECT_EQ(s.wages_owed, 0);
         EXPECT_EQ(s.crew_fitness, 0);

@@ -56,7 +56,7 @@ TEST_F(Checks, AWorthAtTheLimitPutsThePlayerOut) {
     const FilmDescriptor* film = find_film(g, 0x196);
     EXPECT_EQ(film->text_1.number, 0x2C9);
     EXPECT_EQ(film->text_2.number, 0x2CA);
-    EXPECT_EQ(p.taxes_due, 100);  // the year is not closed for him
+    EXPECT_EQ(+p.taxes_due, 100);  // the year is not closed for him
 }
 
 TEST_F(Checks, TheYearClosesOnlyOnItsLastProcessingDay) {
@@ -65,16 +65,16 @@ TEST_F(Checks, TheYearClosesOnlyOnItsLastProcessingDay) {
     p.offices[0].office_cash = 1000;
     g.state.image.header.year_ticks = YEAR_END_TICKS - 179;
     check_bankruptcy_and_year_end(g, p);
-    EXPECT_EQ(p.trade_income, 5);
-    EXPECT_EQ(p.taxes_due, 100);
+    EXPECT_EQ(+p.trade_income, 5);
+    EXPECT_EQ(+p.taxes_due, 100);
 
     at_year_end();
     p.trade_expenses = p.repair_costs = p.wages_paid = 7;
     check_bankruptcy_and_year_end(g, p);
-    EXPECT_EQ(p.worth_history[3], 500000);
+    EXPECT_EQ(+p.worth_history[3], 500000);
     EXPECT_EQ(p.trade_income + p.trade_expenses + p.repair_costs + p.wages_paid, 0);
-    EXPECT_EQ(p.offices[0].office_cash, 900);
-    EXPECT_EQ(p.taxes_due, 0);  // no ships: no fleet tax
+    EXPECT_EQ(+p.offices[0].office_cash, 900);
+    EXPECT_EQ(+p.taxes_due, 0);  // no ships: no fleet tax
 }
 
 TEST_F(Checks, AShortfallIsCarriedWithAQuarterAndTheFleetTaxAdded) {
@@ -92,8 +92,8 @@ TEST_F(Checks, AShortfallIsCarriedWithAQuarterAndTheFleetTaxAdded) {
     }
     check_bankruptcy_and_year_end(g, p);
     EXPECT_FALSE(out());
-    EXPECT_EQ(p.offices[0].office_cash, 0);
-    EXPECT_EQ(p.taxes_due, 15000 + 10000);
+    EXPECT_EQ(+p.offices[0].office_cash, 0);
+    EXPECT_EQ(+p.taxes_due, 15000 + 10000);
 }
 
 TEST_F(Checks, AShortfallOfTheLimitPutsThePlayerOut) {
@@ -103,8 +103,8 @@ TEST_F(Checks, AShortfallOfTheLimitPutsThePlayerOut) {
     p.ships[0].capacity = 500;
     check_bankruptcy_and_year_end(g, p);
     EXPECT_TRUE(out());
-    EXPECT_EQ(p.offices[0].office_cash, 0);
-    EXPECT_EQ(p.worth_history[3], 500000);  // the history was written first
+    EXPECT_EQ(+p.offices[0].office_cash, 0);
+    EXPECT_EQ(+p.worth_history[3], 500000);  // the history was written first
     const FilmDescriptor* film = find_film(g, 0x196);
     EXPECT_EQ(film->text_1.number, 0x2C7);
     EXPECT_EQ(film->text_2.number, 0x2C8);
@@ -170,7 +170,7 @@ TEST_F(Checks, OnlyTroubledPortsAreRaidedAndTheHeadOfficeStays) {
         }
         if (p.offices[1].office_port == 0) {
             ++branch_raids;
-            EXPECT_EQ(p.offices[1].office_cash, 0);
+            EXPECT_EQ(+p.offices[1].office_cash, 0);
         }
         quiet_lost += p.offices[2].office_port == 0 || p.offices[2].office_cash != 700;
     }

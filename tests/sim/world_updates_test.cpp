@@ -34,8 +34,8 @@ TEST_F(World, DemandRatesFollowLastYearsTrade) {
         g.state.goods_table[4].demand_rate = c.rate;
         scale_demand_rates(g);
         EXPECT_EQ(g.state.goods_table[4].demand_rate, c.expected) << c.traded << " after " << c.last;
-        EXPECT_EQ(h.traded_volume, 0);
-        EXPECT_EQ(h.last_traded_volume, std::max(c.traded, 600));
+        EXPECT_EQ(+h.traded_volume, 0);
+        EXPECT_EQ(+h.last_traded_volume, std::max(c.traded, 600));
     }
 }
 
