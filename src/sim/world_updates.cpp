@@ -27,7 +27,7 @@ int16_t clamp16(int32_t v) {
 const GoodsRecord& goods_of(const Game& g, const MarketEntry& e) { return g.state.goods_table.at(e.goods - 1u); }
 
 // Step days at which an undelivered amount of the two long contracts lapses,
-// after the offer has ended: {countdown, mask of r that must come out 0 or all set}.
+// after the offer has ended, and the chance it lapses on that day.
 struct Lapse {
     int16_t countdown;
     enum Test : uint8_t { QUARTER, HALF, ALWAYS } test;
@@ -35,12 +35,13 @@ struct Lapse {
 constexpr Lapse kind_4_lapses[] = {{255, Lapse::QUARTER}, {218, Lapse::HALF}, {195, Lapse::HALF}, {168, Lapse::ALWAYS}};
 constexpr Lapse kind_14_lapses[] = {{598, Lapse::QUARTER}, {515, Lapse::HALF}, {508, Lapse::HALF}, {480, Lapse::ALWAYS}};
 
-bool lapse_due(const Lapse (&steps)[4], int16_t countdown, uint16_t r) {
+// The clock is read only on a step day that leaves it to chance.
+bool lapse_due(Game& g, const Lapse (&steps)[4], int16_t countdown) {
     for (const Lapse& l : steps) {
         if (l.countdown != countdown) continue;
         switch (l.test) {
-            case Lapse::QUARTER: return (r & 3) == 3;
-            case Lapse::HALF: return (r & 2) == 0;
+            case Lapse::QUARTER: return (get_clock_random(g) & 3) == 3;
+            case Lapse::HALF: return (get_clock_random(g) & 2) == 0;
             case Lapse::ALWAYS: return true;
         }
     }
@@ -76,9 +77,12 @@ void produce_supply_entry(Game& g, const PortRecord& port, MarketEntry& entry) {
         return;
     }
     uint16_t output = scaled(goods.output_amount, entry.size_factor);
-    // Unrest and war halve the output: never at status 1, always at 5.
-    const int r = get_clock_random(g) & 3;
-    if (r - int(port.port_status) + 1 < 0) output /= 2;
+    // Unrest and war halve the output: never at status 1 (no need to ask the
+    // clock there), always at 5.
+    if (port.port_status != 1) {
+        const int r = get_clock_random(g) & 3;
+        if (r - int(port.port_status) + 1 < 0) output /= 2;
+    }
     const int16_t limit = int16_t(scaled(goods.stock_limit, entry.size_factor));
     entry.quantity = int16_t(std::min<int32_t>(int32_t(entry.quantity) + output, limit));
     entry.days_since_output = 0;
@@ -162,10 +166,8 @@ void update_contract_offers(Game& g) {
             }
         }
         if (c.offer_port != 0) continue;
-        const uint16_t r4 = get_clock_random(g);
-        if (c.kind == 4 && lapse_due(kind_4_lapses, c.countdown, r4)) c.open_amount = 0;
-        const uint16_t r14 = get_clock_random(g);
-        if (c.kind == 14 && lapse_due(kind_14_lapses, c.countdown, r14)) c.open_amount = 0;
+        if (c.kind == 4 && lapse_due(g, kind_4_lapses, c.countdown)) c.open_amount = 0;
+        if (c.kind == 14 && lapse_due(g, kind_14_lapses, c.countdown)) c.open_amount = 0;
     }
 }
 
