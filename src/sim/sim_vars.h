@@ -62,4 +62,7 @@ struct SimVars {
     uint16_t route_frontier_size = 0;
     std::array<RouteEntry, 26> route_path{};  // from the target back towards the start
     uint16_t route_path_size = 0;
+    // World updates: kept by the running program, not saved with a game.
+    int16_t demand_shock_countdown = 0;
+    uint16_t demand_shock_index = 0;  // 2 x an entry of the shock list
 };

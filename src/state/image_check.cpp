@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "state/image.h"
+#include "sim/history.h"
 #include "state/rule_tables.h"
 
 namespace {
@@ -35,6 +36,10 @@ bool ship_sound(const GameState& s, const ShipRecord& ship) {
 
 bool office_sound(const OfficeRecord& o) {
     if (!optional_port(o.office_port)) return false;
+    // A free slot holds nothing: goods spoiling there would name port 0.
+    if (o.office_port == 0)
+        for (int i = 0; i < STORE_SLOTS; ++i)
+            if (o.store_goods[i] != 0) return false;
     for (int i = 0; i < STORE_SLOTS; ++i)
         if (!optional_goods(o.store_goods[i])) return false;
     return true;
@@ -128,9 +133,13 @@ bool turn_and_calendar_sound(const GameState& s) {
     return true;
 }
 
+// The timeline resumes at the stored offset: it must be where an entry or
+// the table's end word begins.
+bool timeline_sound(const GameHeader& h) { return is_historic_event_offset(h.next_event_offset); }
+
 }  // namespace
 
 bool is_game_state_sound(const GameState& s) {
-    return header_sound(s.header) && players_sound(s) && shipyards_sound(s) && contracts_sound(s) &&
-           ports_sound(s) && voyages_sound(s) && turn_and_calendar_sound(s);
+    return header_sound(s.header) && timeline_sound(s.header) && players_sound(s) && shipyards_sound(s) &&
+           contracts_sound(s) && ports_sound(s) && voyages_sound(s) && turn_and_calendar_sound(s);
 }

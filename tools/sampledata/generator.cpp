@@ -5,6 +5,7 @@
 #include "films.h"
 #include "flow_art.h"
 #include "heads.h"
+#include "news_files.h"
 
 namespace sampledata {
 
@@ -25,6 +26,7 @@ constexpr std::array kGroups = {
     FileGroup{"logo, intro and start menu", write_flow_art},
     FileGroup{"ship status pictures", write_status_pictures},
     FileGroup{"port pictures", write_port_pictures},
+    FileGroup{"news", write_news_files},
 };
 
 }  // namespace

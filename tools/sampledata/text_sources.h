@@ -32,5 +32,6 @@ extern const TextSource toolkit_texts;
 extern const TextSource flow_texts;
 extern const TextSource map_texts;
 extern const TextSource port_texts;
+extern const TextSource world_texts;
 
 }  // namespace sampledata

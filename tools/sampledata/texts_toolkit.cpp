@@ -146,10 +146,10 @@ extern const TextSource toolkit_texts{"texts_toolkit.cpp", R"TEXTS(
 0x2c2 the cargo is seized
 0x2c3 the cash is seized
 0x2c4 *J *N of *E spoiled on the *F
-0x2c5 the goods in store have spoiled
-0x2c6 the office was raided
-0x2c7 bankrupt!
-0x2c8 the company is closed
+0x2c5 *J *N of *E spoiled in store at *G
+0x2c6 the office at *G was raided
+0x2c7 the taxes are not paid!
+0x2c8 the tax office closes the company
 
 # Save names: overwritten with the 10 bytes of a slot.
 0x335 save slot0

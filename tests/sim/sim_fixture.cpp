@@ -1,0 +1,68 @@
+#include "sim_fixture.h"
+
+#include <algorithm>
+
+#include "core/display.h"
+#include "core/startup.h"
+#include "core/timer.h"
+#include "films.h"
+#include "font.h"
+#include "fonts.h"
+#include "generator.h"
+#include "news_files.h"
+#include "text_sources.h"
+#include "text_table.h"
+#include "ui/pointer.h"
+
+namespace {
+
+void install_sample_texts(Game& g) {
+    const sampledata::Bytes file = sampledata::text_table(sampledata::game_texts());
+    std::copy(file.begin(), file.end(), g.core.unpack_scratch.begin());
+    build_text_table(g, uint16_t(file.size()));
+}
+
+void install_sample_fonts(Game& g) {
+    for (size_t i = 0; i < 3; ++i) {
+        const sampledata::Bytes f = sampledata::font_bytes(sampledata::game_fonts()[i]);
+        std::copy(f.begin(), f.end(), g.core.fonts[i].begin());
+    }
+}
+
+}  // namespace
+
+const sampledata::DataDir& world_data() {
+    static const sampledata::DataDir d = [] {
+        sampledata::DataDir files;
+        sampledata::write_palette_file(files);
+        sampledata::write_songs(files);
+        sampledata::write_film_files(files);
+        sampledata::write_news_files(files);
+        return files;
+    }();
+    return d;
+}
+
+SimRig::SimRig(const sampledata::DataDir* files) {
+    host.set_clock_seed(7919);  // chance varies from call to call
+    world_data().save(dir.path);
+    if (files != nullptr) files->save(dir.path);
+    host.set_data_directory((dir.path / "GR_VESK").string());
+    locate_data_directory(g);
+    install_sample_fonts(g);
+    install_sample_texts(g);
+    set_planar_video_mode(g);
+    hook_timer_tick(g);
+    init_mouse(g);
+    g.state.image.header.current_player_record = player_record_offset(0);
+}
+
+void SimRig::write(const std::string& name, const std::vector<uint8_t>& bytes) const {
+    dir.write("GR_VESK/" + name, bytes);
+}
+
+uint8_t shown_pixel(const Game& g, int x, int y) {
+    const uint16_t shown = g.core.draw_page_segment == 0xA000 ? 0xA400 : 0xA000;
+    const size_t base = size_t(shown - 0xA000) * 16;
+    return g.machine.plane(x % 4)[base + size_t(y) * 80 + size_t(x) / 4];
+}
