@@ -5,6 +5,7 @@
 
 struct Game;
 
+void enter_office_screen(Game& g);
 void handle_office_screen(Game& g);
 void enter_bank_screen(Game& g);
 void handle_bank_screen(Game& g);

@@ -1,7 +1,6 @@
 // Routines whose screens are not built yet: they do nothing until then.
 #include "port/port_screens.h"
 
-void handle_office_screen(Game&) {}
 void enter_bank_screen(Game&) {}
 void handle_bank_screen(Game&) {}
 void handle_tavern_screen(Game&) {}
