@@ -125,7 +125,7 @@ TEST(ContractMarkers, ShowTheContractTheyOpen) {
             EXPECT_EQ(table[entry[k]].y, furnishing_objects[object - 1].screen_pos / 320);
         }
         // Where both markers stand, the second answers.
-        if (c.second >= 0 && c.on_offer[size_t(c.first)].kind == c.on_offer[size_t(c.second)].kind) {
+        if (c.second >= 0 && (c.on_offer[size_t(c.first)].kind == P) == (c.on_offer[size_t(c.second)].kind == P)) {
             EXPECT_EQ(hotspot_at(r, table[OFFICE_FIRST_MARKER_ENTRY].x + 3, table[OFFICE_FIRST_MARKER_ENTRY].y + 3),
                       HOTSPOT_SECOND_MARKER);
         }
