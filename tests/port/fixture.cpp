@@ -12,8 +12,10 @@
 #include "state/image.h"
 #include "ui/pointer.h"
 
-OfficeRig::OfficeRig() {
-    host.set_data_directory(SEALANES_BUILD_DIR "/GR_VESK");
+std::string sample_data_dir() { return SEALANES_BUILD_DIR "/GR_VESK"; }
+
+OfficeRig::OfficeRig(const std::string& data_dir) {
+    host.set_data_directory(data_dir);
     host.quit_at(200000);  // a scene left waiting fails instead of hanging
     locate_data_directory(g);
     set_planar_video_mode(g);

@@ -4,14 +4,18 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "game.h"
 #include "state/records.h"
 #include "support/rig.h"
 
+// The build's sample data directory.
+std::string sample_data_dir();
+
 struct OfficeRig {
-    OfficeRig();
+    explicit OfficeRig(const std::string& data_dir = sample_data_dir());
     Rig rig;
     Game& g = rig.g;
     HeadlessHost& host = rig.host;
