@@ -135,7 +135,7 @@ extern const TextSource office_texts{"texts_office.cpp", R"TEXTS(
 
 # The contract scene: menus, the destination's state, the offer, the ship choice.
 0x385 repeat the offer
-0x386 *I *N of *E to *J, *L each.
+0x386 *I *N of *E for *J,/at *L each.
 0x387 leave
 0x388 leave
 0x389 all is quiet in *J.
@@ -144,7 +144,7 @@ extern const TextSource office_texts{"texts_office.cpp", R"TEXTS(
 0x38c *J is at war.
 0x38d war rages around *J.
 0x38e take the passengers
-0x38f *I passengers to *J, *L each.
+0x38f *I passengers for *J,/at *L each.
 0x390 a good choice.
 0x391 which ship shall take them?
 0x392 no ship here has free berths.
