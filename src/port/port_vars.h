@@ -4,5 +4,27 @@
 #include <array>
 #include <cstdint>
 
+#include "ui/ui_vars.h"
+
+constexpr size_t OFFICE_HOTSPOT_ENTRIES = 9;    // eight and the end
+constexpr size_t CONTRACT_HOTSPOT_ENTRIES = 6;  // the menu's five and the end
+
+// The office's entries behind the menu's five.
+enum : size_t { OFFICE_CLERK_ENTRY = 5, OFFICE_SECOND_MARKER_ENTRY = 6, OFFICE_FIRST_MARKER_ENTRY = 7 };
+
+extern const std::array<HotspotEntry, OFFICE_HOTSPOT_ENTRIES> OFFICE_HOTSPOTS;
+extern const std::array<HotspotEntry, CONTRACT_HOTSPOT_ENTRIES> CONTRACT_HOTSPOTS;
+
 struct PortVars {
+    // Remarks said since the last click on the screens with a speaker.
+    uint16_t idle_remarks_said = 0;
+
+    // The tables the screens install; the office rewrites its clerk and markers.
+    std::array<HotspotEntry, OFFICE_HOTSPOT_ENTRIES> office_hotspots = OFFICE_HOTSPOTS;
+    std::array<HotspotEntry, CONTRACT_HOTSPOT_ENTRIES> contract_hotspots = CONTRACT_HOTSPOTS;
+
+    // The contract scene: the record shown, its menu and what it says about it.
+    uint16_t offered_contract = 0;  // ContractRecord offset
+    uint16_t* contract_menu = nullptr;
+    uint16_t contract_remark = 0;
 };

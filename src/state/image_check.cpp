@@ -1,11 +1,14 @@
 // The soundness check of a game-state image from a file: the rules index
 // tables and follow stored offsets with these values, so a value out of its
 // range would read or write outside the image or a table.
+#include <algorithm>
 #include <cstring>
 
 #include "state/image.h"
 #include "sim/history.h"
+#include "port/office.h"
 #include "state/rule_tables.h"
+#include "ui/talking_heads.h"
 
 namespace {
 
@@ -109,6 +112,29 @@ bool ports_sound(const GameState& s) {
     return true;
 }
 
+// The office draws furnishing objects, a speaker's head and an animation slot
+// by these numbers.
+bool furnishing_object(int v) { return in_range(v, 1, FURNISHING_OBJECT_COUNT); }
+
+bool office_values_sound(const GameState& s) {
+    for (const PortRecord& p : s.port_table) {
+        bool ended = false;
+        for (uint8_t object : p.furnishings) {
+            if (object == 0) {
+                ended = true;
+                break;
+            }
+            if (!furnishing_object(object)) return false;
+        }
+        if (!ended || !furnishing_object(p.clerk_object) || p.clerk_speaker > SPEAKER_ROWS) return false;
+        const bool animation_known =
+            std::find(OFFICE_ANIMATION_SLOTS.begin(), OFFICE_ANIMATION_SLOTS.end(), p.office_animation) !=
+            OFFICE_ANIMATION_SLOTS.end();
+        if (p.office_animation != 0 && !animation_known) return false;
+    }
+    return true;
+}
+
 bool voyages_sound(const GameState& s) {
     for (const VoyageRecord& v : s.voyage_records)
         if (!port_number(v.origin) || !port_number(v.destination)) return false;
@@ -141,5 +167,6 @@ bool timeline_sound(const GameHeader& h) { return is_historic_event_offset(h.nex
 
 bool is_game_state_sound(const GameState& s) {
     return header_sound(s.header) && timeline_sound(s.header) && players_sound(s) && shipyards_sound(s) &&
-           contracts_sound(s) && ports_sound(s) && voyages_sound(s) && turn_and_calendar_sound(s);
+           contracts_sound(s) && ports_sound(s) && office_values_sound(s) && voyages_sound(s) &&
+           turn_and_calendar_sound(s);
 }

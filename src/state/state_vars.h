@@ -10,6 +10,9 @@
 #include "state/rule_tables.h"
 #include "state/sea_segment.h"
 
+constexpr uint16_t TRADE_BUYING = 0;
+constexpr uint16_t TRADE_SELLING = 0xFFFF;
+
 struct StateVars {
     GameState image = builtin_game_state();
 
@@ -31,6 +34,23 @@ struct StateVars {
     std::array<uint16_t, FLEET_SIZE + 1> ship_list{};
     uint16_t list_cursor = 0;    // slot of the ship the ship status screen shows
     uint16_t return_screen = 0;  // where a port screen's leave goes: 0 the map, 3 the yard's lobby
+
+    // Working values of one trading or money dialog on the port and ship
+    // screens; each dialog sets them before it reads them.
+    int32_t money_limit = 0;
+    uint16_t current_item = 0;         // goods id (or other text number) being traded
+    uint16_t unit_price = 0;           // tenths per unit
+    uint16_t trade_quantity = 0;       // quantity chosen
+    uint16_t quantity_limit = 0;       // largest quantity allowed
+    uint16_t available_quantity = 0;   // units the seller has
+    uint16_t limit_text = 0;           // said when a step reaches quantity_limit
+    uint16_t trade_entry = 0;          // MarketEntry traded with, 0 = none
+    uint16_t trade_direction = 0;      // TRADE_BUYING or TRADE_SELLING
+    uint16_t destination_room = 0;     // units that fit where the goods go
+    std::array<uint16_t, GOODS_COUNT + 2> good_slot_map{};  // goods id -> slot its menu item came from
+
+    // The current player's ships a screen lists: menu item 0x11E + i is entry i; 0 ends.
+    std::array<uint16_t, FLEET_SIZE + 1> ship_list{};
 
     // The paying account.
     std::array<uint16_t, FLEET_SIZE + 1> account_ships{};  // ShipRecords that can pay here, 0 ends

@@ -87,6 +87,15 @@ constexpr uint8_t AGENT_CRANE[] = {3, 4, 5, END, 3};
 constexpr uint8_t AGENT_TALK[] = {6, 7, 6, 8, END, 2};
 constexpr uint8_t AGENT_STILL[] = {6, END, 4};
 
+// KOANI.PAC, the offices: a candle, a ship passing the window, the cat's
+// tail, the ceiling fan, a lamp and the parrot. A port names one of them.
+constexpr uint8_t OFFICE_CANDLE[] = {0, 1, 2, 1, END, 0};
+constexpr uint8_t OFFICE_WINDOW_SHIP[] = {3, 4, 5, END, 4};
+constexpr uint8_t OFFICE_CAT_TAIL[] = {6, 7, 6, END, 2};
+constexpr uint8_t OFFICE_FAN[] = {8, 9, 10, END, 0};
+constexpr uint8_t OFFICE_LAMP[] = {11, 12, 11, END, 1};
+constexpr uint8_t OFFICE_PARROT[] = {13, 14, 13, 15, END, 3};
+
 }  // namespace
 
 const std::array<NamedAnimationSlot, BUILTIN_SLOT_COUNT> BUILTIN_ANIMATION_SLOTS = {{
@@ -135,6 +144,13 @@ const std::array<NamedAnimationSlot, BUILTIN_SLOT_COUNT> BUILTIN_ANIMATION_SLOTS
     {0x2A3, make_animation_slot(0, 0, {seq(252, 40, AGENT_CLOCK, 6)})},
     {0x2CD, make_animation_slot(0, 0, {seq(24, 60, AGENT_CRANE, 8)})},
     {0x303, make_animation_slot(0, 0, {seq(112, 64, AGENT_TALK, 4), seq(112, 64, AGENT_STILL, 4)})},
+
+    {0x31F, make_animation_slot(0, 0, {seq(128, 78, OFFICE_CANDLE, 5)})},
+    {0x3BC, make_animation_slot(40, 0, {seq(74, 16, OFFICE_WINDOW_SHIP, 30)})},
+    {0x416, make_animation_slot(0, 0, {seq(20, 152, OFFICE_CAT_TAIL, 8)})},
+    {0x48C, make_animation_slot(0, 0, {seq(148, 0, OFFICE_FAN, 4)})},
+    {0x4A2, make_animation_slot(0, 0, {seq(126, 36, OFFICE_LAMP, 6)})},
+    {0x4C0, make_animation_slot(20, 0, {seq(214, 40, OFFICE_PARROT, 10)})},
 }};
 
 // id, song, picture, animation bank, ticks, text 1, text 2, slots.

@@ -18,7 +18,7 @@ std::span<const uint8_t> name_of(const ShipRecord* ship) {
 
 uint16_t& save_name_cursor(Game& g) { return g.ui.borrowed.save_name_cursor; }
 uint16_t& options_caller_flag(Game& g) { return g.ui.borrowed.options_caller_flag; }
-uint16_t& current_item(Game& g) { return g.ui.borrowed.current_item; }
+uint16_t& current_item(Game& g) { return g.state.current_item; }
 
 std::span<const uint8_t> current_player_name(Game& g) {
     const PlayerRecord* p = player(g);

@@ -48,7 +48,6 @@ struct TextOverride {
 struct BorrowedState {
     uint16_t save_name_cursor = 0;
     uint16_t options_caller_flag = 0;
-    uint16_t current_item = 0;
 };
 
 struct UiVars {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "office_art.h"
+#include "port/office.h"
+#include "ui/ui2_vars.h"
 #include "sampledata/generated.h"
 
 using namespace sampledata;
@@ -86,5 +88,35 @@ TEST(MarkerFile, OnePackedBankOfFifteenSprites) {
     for (size_t n : {3u, 4u, 5u, 6u, 12u, 13u, 14u}) {
         EXPECT_LE(sizes[n].second, 9) << n;
         EXPECT_LE(181 + sizes[n].first, 211) << n;
+    }
+}
+
+TEST(OfficeFile, TheClosedOfficeIsOneScreenPictureWithRoomForTheMenu) {
+    const auto picture = testing_decode::decode(generated().file("KONTZ.PAC"), Packing::delta);
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->size(), 64000u);
+    for (size_t i = 170 * 320; i < 64000; ++i) ASSERT_EQ((*picture)[i], 0) << i;
+}
+
+TEST(OfficeFile, TheAnimationBankHoldsEveryFrameTheOfficeSlotsPlay) {
+    const auto bank = testing_decode::decode(generated().file("KOANI.PAC"), Packing::delta);
+    ASSERT_TRUE(bank);
+    for (uint16_t id : OFFICE_ANIMATION_SLOTS) {
+        SCOPED_TRACE(id);
+        const AnimationSlot* slot = nullptr;
+        for (const NamedAnimationSlot& s : BUILTIN_ANIMATION_SLOTS)
+            if (s.id == id) slot = &s.slot;
+        ASSERT_NE(slot, nullptr);
+        for (uint16_t k = 0; k < slot->words[SLOT_SEQUENCE_COUNT]; ++k) {
+            const AnimationSequence& seq = slot->sequences[k];
+            for (uint8_t f : seq.frame_list) {
+                if (f & 0x80) break;
+                const auto frame = ::animation_bank_frame(*bank, f);
+                ASSERT_TRUE(frame) << int(f);
+                // Inside the picture, above the menu rows.
+                EXPECT_LE(seq.screen_pos % 320 + 4 * frame->plane_row_bytes, 320u) << int(f);
+                EXPECT_LE(seq.screen_pos / 320 + frame->rows, 170u) << int(f);
+            }
+        }
     }
 }

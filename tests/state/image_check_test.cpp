@@ -38,6 +38,18 @@ TEST(ImageCheck, BuiltInAndPlayedImagesAreSound) {
     EXPECT_TRUE(is_game_state_sound(game_in_play()));
 }
 
+TEST(ImageCheck, TheOfficeValuesAtTheirEndsAreSound) {
+    GameState s = game_in_play();
+    std::memset(s.port_table[1].furnishings, 122, 15);
+    s.port_table[1].furnishings[15] = 0;
+    s.port_table[1].clerk_object = 122;
+    s.port_table[1].clerk_speaker = 23;
+    s.port_table[1].office_animation = 0x4C0;
+    s.port_table[2].clerk_speaker = 0;
+    s.port_table[2].office_animation = 0;
+    EXPECT_TRUE(is_game_state_sound(s));
+}
+
 TEST(ImageCheck, AnySignatureStartingWithGameIsAccepted) {
     GameState s = builtin_game_state();
     std::memcpy(s.header.state_signature, "GAMEXY12", 8);
@@ -99,6 +111,12 @@ TEST(ImageCheck, OffsetsAndNumbersOutOfRangeAreRefused) {
         {"contract kind", [](GameState& s) { s.contract_table[3].kind = 24; }},
         {"contract offer port", [](GameState& s) { s.contract_table[3].offer_ports[1] = 41; }},
         {"voyage origin", [](GameState& s) { s.voyage_records[4].origin = 0; }},
+        {"furnishing 123", [](GameState& s) { s.port_table[1].furnishings[2] = 123; }},
+        {"furnishings not ended", [](GameState& s) { std::memset(s.port_table[1].furnishings, 5, 16); }},
+        {"clerk object 0", [](GameState& s) { s.port_table[1].clerk_object = 0; }},
+        {"clerk object 123", [](GameState& s) { s.port_table[1].clerk_object = 123; }},
+        {"clerk speaker", [](GameState& s) { s.port_table[1].clerk_speaker = 24; }},
+        {"office animation", [](GameState& s) { s.port_table[1].office_animation = 0x303; }},
     };
     for (const Case& c : cases) {
         GameState s = game_in_play();

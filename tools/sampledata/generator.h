@@ -30,7 +30,7 @@ void write_text_file(DataDir& dir);           // VESK.Txt
 void write_map_files(DataDir& dir);           // KONTI.PAC, MER.UNP
 void write_interface_pictures(DataDir& dir);  // HAU.PAC
 void write_marker_file(DataDir& dir);         // VERSA.PAC
-void write_office_files(DataDir& dir);        // KON.PAC, EINRI.PAC
+void write_office_files(DataDir& dir);        // KON.PAC, EINRI.PAC, KONTZ.PAC, KOANI.PAC
 void write_songs(DataDir& dir);               // SND/SNDnn.MVQ, SND/SND.MVQ
 void write_status_pictures(DataDir& dir);     // STA.PAC
 void write_port_pictures(DataDir& dir);       // HAP/BILD_nn.PAC

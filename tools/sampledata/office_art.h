@@ -30,5 +30,16 @@ constexpr int PASSENGER_MARKER = 27, GOODS_MARKER = 28;
 
 Canvas office_background();
 std::vector<Canvas> furnishing_pictures();
+Canvas closed_office();
+
+// A frame of KOANI.PAC: the slot that plays it, the slot's first frame, and
+// the rectangle where it is shown.
+struct OfficeFrame {
+    uint16_t slot;
+    int first;
+    int x, y, width, height;
+};
+const std::vector<OfficeFrame>& office_frame_layout();
+Canvas office_animation_frame(int frame);
 
 }  // namespace sampledata

@@ -33,5 +33,6 @@ extern const TextSource flow_texts;
 extern const TextSource map_texts;
 extern const TextSource port_texts;
 extern const TextSource world_texts;
+extern const TextSource office_texts;
 
 }  // namespace sampledata
