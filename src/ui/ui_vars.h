@@ -46,8 +46,6 @@ struct TextOverride {
 // Values the toolkit reads that other subsystems own, held here until their
 // owners provide them (see ui/context.h, the only code that touches them).
 struct BorrowedState {
-    uint16_t save_name_cursor = 0;
-    uint16_t options_caller_flag = 0;
     uint16_t current_item = 0;
 };
 

@@ -23,6 +23,7 @@ constexpr std::array kGroups = {
     FileGroup{"talking heads", write_head_files},
     FileGroup{"films", write_film_files},
     FileGroup{"logo, intro and start menu", write_flow_art},
+    FileGroup{"auction and options", write_auction_and_options_art},
 };
 
 }  // namespace
