@@ -78,8 +78,8 @@ Canvas auction_room() {
     c.fill(0, 120, 320, 56, FLOOR);
     for (int y = 126; y < 176; y += 7) c.fill(0, y, 320, 1, FLOOR_DARK);
     // The speaker's board above the rostrum and the rostrum itself.
-    c.fill(96, 14, 200, 28, PANEL_DARK);
-    brass_frame(c, 96, 14, 200, 28);
+    c.fill(36, 14, 264, 28, PANEL_DARK);
+    brass_frame(c, 36, 14, 264, 28);
     c.fill(124, 88, 56, 40, TIMBER);
     c.fill(120, 84, 64, 6, TIMBER_LIGHT);
     // The portrait frame of the ship on offer.

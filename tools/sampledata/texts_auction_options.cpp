@@ -1,5 +1,5 @@
 // Wording of the opening auctions and the options screen. The auctioneer
-// speaks from a board 200 pixels wide, so each call is one short line; the
+// speaks from a board 264 pixels wide, so each call is one short line; the
 // options labels must fit their buttons (the load button is 20 pixels).
 #include "text_sources.h"
 
@@ -32,14 +32,14 @@ extern const TextSource auction_options_texts{"texts_auction_options.cpp", R"TEX
 0x44d $*I, thank you!
 
 # The options screen's buttons.
-0x341 load
+0x341 get
 0x342 save
 0x343 news: films
 0x344 quit
 0x345 new
 0x346 back
 0x347 news: quiet
-0x348 delete
+0x348 wipe
 )TEXTS"};
 
 }  // namespace sampledata
