@@ -83,20 +83,13 @@ void end_finished_gesture(Game& g) {
     g.ui.scene.listed_slots[GESTURE_ENTRY] = nullptr;
 }
 
-// The speaker's step of this screen: the queued text gets the auction's longer time.
+// The speaker's step of this screen: a queued text gets the auction's longer time.
 void run_auction_message_step(Game& g) {
     CoreVars& c = g.core;
-    if (c.message_text == 0 || c.message_delay_ticks != 0) return;
-    draw_text_to_page(g, c.message_text, c.message_pos, g.ui.text_colour_table[0]);
-    if (c.message_show_ticks != 0) return;
-    c.full_redraw_frames = 2;
-    c.message_text = 0;
-    if (c.next_message != 0) {
-        const uint16_t next = c.next_message;
-        c.next_message = 0;
-        queue_message(g, next);
-        c.message_show_ticks = 80;
-    }
+    const bool ending = c.message_text != 0 && c.message_delay_ticks == 0 && c.message_show_ticks == 0;
+    const uint16_t queued = c.next_message;
+    run_message_step(g);
+    if (ending && queued != 0) c.message_show_ticks = 80;
 }
 
 }  // namespace
