@@ -198,6 +198,28 @@ TEST(Auction, EachPlayerBeyondTheFirstAddsTheNextListedShip) {
     EXPECT_EQ(r.g.core.current_screen, SCREEN_NONE);
 }
 
+TEST(Auction, APortraitOutsideItsFileEndsTheProgramNamingTheFile) {
+    struct Case {
+        const char* what;
+        Bytes file;
+    };
+    Bytes offsets_only(32, 0);
+    Bytes far_offset(32 + 4 + 48 * 32, 0);
+    for (size_t t = 0; t < 16; ++t) far_offset[2 * t] = 32;
+    far_offset[30] = 0xF0;  // the last type's portrait lies beyond the end
+    const std::vector<Case> cases = {
+        {"offsets only", offsets_only}, {"one far offset", far_offset}, {"half a table", Bytes(10, 0)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Auction r;
+        r.write("VERSI.PAC", c.file);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(r.exit_code_of([&] { run_ship_auction(r.g, r.ship()); }), 1);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "sealanes: GR_VESK/VERSI.PAC: malformed: a portrait lies outside the file\n");
+    }
+}
+
 TEST(Auction, TheShipNameEscapeNamesTheShipOnOffer) {
     Auction r;
     std::memcpy(r.ship().ship_name, "gull", 5);
