@@ -132,6 +132,20 @@ TEST(Auction, TheButtonsNameEachBidderWithHisBudget) {
     EXPECT_EQ(h[3].id, -1);
     EXPECT_GT(h[0].width, 40);
     EXPECT_EQ(r.g.flow.bidders[1].bidder_player, player_record_offset(2));
+    // The standing bid's label in gold, the others pale.
+    mark_high_bidder(r.g, 0x39A);
+    const auto colours_in = [&](const HotspotEntry& e) {
+        std::set<uint8_t> seen;
+        for (int y = e.y; y < e.y + 9; ++y)
+            for (int x = e.x; x < e.x + e.width; ++x) seen.insert(r.g.core.back_buffer[size_t(y * 320 + x)]);
+        return seen;
+    };
+    EXPECT_TRUE(colours_in(h[1]).count(0x66));
+    EXPECT_FALSE(colours_in(h[1]).count(0x18));
+    EXPECT_TRUE(colours_in(h[0]).count(0x18));
+    EXPECT_FALSE(colours_in(h[0]).count(0x66));
+    EXPECT_EQ(r.g.flow.bidders[1].high_bidder, 1);
+    EXPECT_EQ(r.g.flow.bidders[0].high_bidder, 0);
 }
 
 TEST(Auction, TheWinnerGetsTheShipInHisHomePortPaidFromHisBudget) {
