@@ -76,6 +76,18 @@ uint16_t write_data_file_atomic(Game& g, const char* name, const uint8_t* source
     return failed ? 0 : count;
 }
 
+bool data_file_exists(Game& g, const char* name) {
+    if (!append_name(g, name)) return false;
+    const int handle = g.machine.dos_open(g.core.data_path.data());
+    if (handle < 0) return false;
+    g.machine.dos_close(handle);
+    return true;
+}
+
+bool delete_data_file(Game& g, const char* name) {
+    return append_name(g, name) && g.machine.dos_delete(g.core.data_path.data());
+}
+
 bool make_data_directory(Game& g, const char* name) {
     if (!append_name(g, name)) return false;
     return g.machine.dos_make_directory(g.core.data_path.data());

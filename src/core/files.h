@@ -25,6 +25,10 @@ uint16_t write_data_file(Game& g, const char* name, const uint8_t* source, uint1
 // was. Returns `count`, or 0 with *problem (when given) saying what failed.
 uint16_t write_data_file_atomic(Game& g, const char* name, const uint8_t* source,
                                 uint16_t count, const char** problem = nullptr);
+// Whether the file opens for reading.
+bool data_file_exists(Game& g, const char* name);
+// Deletes the file; false when it cannot (a missing file among them).
+bool delete_data_file(Game& g, const char* name);
 // Creates a sub-directory of the data directory; false when it cannot (also
 // when it exists already, as DOS has it).
 bool make_data_directory(Game& g, const char* name);

@@ -4,6 +4,9 @@
 #include <array>
 #include <cstdint>
 
+#include "ui/ui2_vars.h"
+#include "ui/ui_vars.h"
+
 // One bidder of the opening auctions (one per player in the game, in record order).
 struct BidderEntry {
     uint16_t bidder_player = 0;  // offset of the bidder's PlayerRecord
@@ -11,10 +14,34 @@ struct BidderEntry {
     uint16_t high_bidder = 0;    // 1 while this bidder's bid stands
 };
 
+// "GAM.PAC": ten save slots of 10 bytes (the name, zero-padded) and a reserved entry.
+constexpr int SAVE_SLOTS = 10;
+constexpr int SAVE_SLOT_BYTES = 10;
+constexpr int SAVE_NAME_LIST_SIZE = 110;
+constexpr int AUCTION_SLOT_COUNT = 10;  // five ambient, the auctioneer, four gestures
+constexpr int OPTIONS_SLOT_COUNT = 3;
+constexpr int AUCTION_HOTSPOTS = 5;   // four bidder buttons, the end
+constexpr int OPTIONS_HOTSPOTS = 19;  // eight buttons, ten save names, the end
+
 struct FlowVars {
     // The logo's two counters: A moves the descending part, B the rising part.
     uint16_t logo_descending_step = 0;
     uint16_t logo_rising_step = 0;
 
     std::array<BidderEntry, 4> bidders{};
+
+    // Opening auctions.
+    uint16_t auction_bid_made = 0;
+    uint16_t idle_remarks_said = 0;  // auctioneer's calls since the start or the last bid
+    std::array<HotspotEntry, AUCTION_HOTSPOTS> auction_hotspots{};
+    std::array<AnimationSlot, AUCTION_SLOT_COUNT> auction_slots{};
+
+    // Options screen and saved games.
+    uint16_t options_caller_flag = 0;  // 1 while a dialogue of the start menu or the game's end
+    uint16_t save_name_cursor = 0;     // 1-based cursor position while a name is typed
+    std::array<uint8_t, SAVE_NAME_LIST_SIZE> save_name_list{};
+    std::array<HotspotEntry, OPTIONS_HOTSPOTS> options_hotspots{};
+    std::array<AnimationSlot, OPTIONS_SLOT_COUNT> options_slots{};
+    // A game was set up or loaded in this run: only then is there one to save.
+    bool game_in_progress = false;
 };

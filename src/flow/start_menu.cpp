@@ -145,6 +145,7 @@ void set_up_new_game(Game& g) {
     // nothing of an earlier game in this run carries over.
     image = builtin_game_state();
     reset_rule_tables(g);
+    g.flow.game_in_progress = true;
     play_song_file(g, START_MENU_SONG);
     g.core.current_screen = SCREEN_START;  // from here on names take no digits
 

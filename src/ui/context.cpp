@@ -9,15 +9,23 @@ const PlayerRecord* player(Game& g) {
     return find_player_record(g.state.image, g.state.image.header.current_player_record);
 }
 
-std::span<const uint8_t> name_of(const ShipRecord* ship) {
+std::span<const uint8_t> name_of(const ShipTemplate* ship) {
     if (ship == nullptr) return {};
     return ship->ship_name;
 }
 
+// The auction names the used ship it offers, an entry of a yard's list.
+const ShipTemplate* find_used_ship(const GameState& s, uint16_t offset) {
+    for (const ShipyardRecord& yard : s.shipyard_table)
+        for (const ShipTemplate& ship : yard.used_ships)
+            if (image_offset_of(s, &ship) == offset) return &ship;
+    return nullptr;
+}
+
 }  // namespace
 
-uint16_t& save_name_cursor(Game& g) { return g.ui.borrowed.save_name_cursor; }
-uint16_t& options_caller_flag(Game& g) { return g.ui.borrowed.options_caller_flag; }
+uint16_t& save_name_cursor(Game& g) { return g.flow.save_name_cursor; }
+uint16_t& options_caller_flag(Game& g) { return g.flow.options_caller_flag; }
 uint16_t& current_item(Game& g) { return g.state.current_item; }
 
 std::span<const uint8_t> current_player_name(Game& g) {
@@ -38,7 +46,9 @@ bool current_player_is_male(Game& g) {
 }
 
 std::span<const uint8_t> current_ship_name(Game& g) {
-    return name_of(find_ship_record(g.state.image, g.state.current_ship));
+    const GameState& s = g.state.image;
+    if (const ShipRecord* ship = find_ship_record(s, g.state.current_ship)) return name_of(ship);
+    return name_of(find_used_ship(s, g.state.current_ship));
 }
 
 std::span<const uint8_t> paying_ship_name(Game& g) {

@@ -43,13 +43,6 @@ struct TextOverride {
     std::array<uint8_t, TEXT_OVERRIDE_BYTES + 1> bytes{};
 };
 
-// Values the toolkit reads that other subsystems own, held here until their
-// owners provide them (see ui/context.h, the only code that touches them).
-struct BorrowedState {
-    uint16_t save_name_cursor = 0;
-    uint16_t options_caller_flag = 0;
-};
-
 struct UiVars {
     TextArg text_arg_i{}, text_arg_j{}, text_arg_l{}, text_arg_p{}, text_arg_m{};
 
@@ -91,8 +84,6 @@ struct UiVars {
     TextSegment text_segment = TextSegment::Texts;
     uint16_t news_text_count = 0;  // texts indexed in the news table
     std::array<TextOverride, TEXT_OVERRIDE_SLOTS> text_overrides{};
-
-    BorrowedState borrowed;
 
     // Messages, talking heads, the bottom menu, animation slots and films.
     UiSceneVars scene;

@@ -50,10 +50,17 @@ struct ProgramRun : testing::Test {
     std::string err;
 };
 
-TEST_F(ProgramRun, StartsAndRunsTheMainLoopOnTheMap) {
-    // Logo, then the start menu, whose 'y' ends it (the load dialogue), two
-    // seconds of main loop on the map.
-    rig.host.key_at(700, platform::Key::Y);
+TEST_F(ProgramRun, StartsShowsABlackScreenAndRunsTheMainLoop) {
+    // Logo, then the start menu with a new game of one captain (no
+    // auctions), then the main loop to the end.
+    uint64_t frame = 700;
+    for (const char* k : {"n", "1", "a", "enter", "f", "b", "enter", "1", "y", "a", "space"}) {
+        platform::Key key;
+        bool shift = false;
+        ASSERT_TRUE(key_by_name(k, &key, &shift));
+        rig.host.key_at(frame, key, shift);
+        frame += 4;
+    }
     note_when_hooked(700);
     rig.host.quit_at(840);
     EXPECT_EQ(run(), 0);

@@ -1,6 +1,7 @@
 #include "flow/fixture.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 #include "containers.h"
@@ -91,6 +92,10 @@ Bytes fixture_song() {
 void install_start_menu_data(FlowRig& r) {
     static const DataDir data = generate_data_dir();
     r.write("START.PAC", data.file("START.PAC"));
+    // What the auctions and the options screen that the menu leads to load.
+    for (const char* file : {"VST.PAC", "VERANI.PAC", "VERSI.PAC", "OPT.PAC", "OPTANI.PAC", "SND/SND.MVQ"})
+        r.write(file, data.file(file));
+    std::filesystem::create_directories(r.temp.path / "GR_VESK" / "GAME");
     r.write("SND/SND11.MVQ", fixture_song());
     const Bytes& fonts = data.file("ZEICH.PAC");
     for (unsigned i = 0; i < r.g.core.fonts.size(); ++i) {

@@ -45,8 +45,9 @@ uint8_t fixture_intro_value(int picture, int colour, int component);
 // A song the player accepts (one silent pattern).
 Bytes fixture_song();
 
-// The start menu's data: START.PAC and its song in the data directory, the
-// sample data's fonts and texts in their areas.
+// The start menu's data: START.PAC and its song, the pictures of the
+// auctions and the options screen, the song bank and an empty GAME folder
+// in the data directory; the sample data's fonts and texts in their areas.
 void install_start_menu_data(FlowRig& r);
 
 // One step of a keyboard script: a key name as the headless scripts know

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "core/display.h"
+#include "core/timer.h"
+#include "ui/pointer.h"
 #include "flow/fixture.h"
 #include "flow/start.h"
 #include "game.h"
@@ -17,6 +19,8 @@ struct StartMenu : FlowRig {
     StartMenu() {
         install_start_menu_data(*this);
         set_planar_video_mode(g);
+        init_mouse(g);
+        hook_timer_tick(g);  // the auctions of a game of two end on their calls
         host.quit_at(20000);  // a dialogue left waiting fails instead of hanging
     }
     // Runs the menu on the steps; false when it was still waiting at the end.
@@ -170,20 +174,30 @@ TEST(StartMenu, ANewGameStartsFromTheBuiltInStateWhateverCameBefore) {
     EXPECT_EQ(std::memcmp(&want, &r.image(), sizeof want), 0);
     EXPECT_EQ(std::memcmp(&r.g.state.goods_table, &builtin_goods_table(), sizeof(GoodsTable)), 0);
     EXPECT_EQ(std::memcmp(&r.g.state.sea_segments, &builtin_sea_segments(), sizeof(SeaSegmentTable)), 0);
-    EXPECT_EQ(r.g.core.current_screen, SCREEN_MAP);  // the set-up ends on the map
+    EXPECT_NE(r.g.core.current_screen, SCREEN_START);  // the auctions followed the set-up
     EXPECT_EQ(current_item(r.g), 0x377);  // the last player set up is a man
 }
 
 TEST(StartMenu, OnlyLowerCaseYOnTheFirstPageGoesToTheOptionsScreen) {
     StartMenu r;
-    r.image().header.date_year = 1870;  // the game the options screen would load over
-    r.g.core.current_screen = SCREEN_MAP;
-    ASSERT_TRUE(r.run({"y"}));
-    // The options screen ran as the menu's dialogue and counts as a load:
-    // no set-up, the flag is cleared again.
+    GameState saved = builtin_game_state();
+    saved.header.date_year = 1870;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&saved);
+    r.write("GAME/old.pac", Bytes(bytes, bytes + SAVE_STATE_SIZE));
+    Bytes list(110, 0);
+    std::memcpy(list.data(), "old", 3);
+    r.write("GAM.PAC", list);
+    // 'y', then the listed name and the load button.
+    const uint64_t at = r.m.frame_number() + 10;
+    schedule_keys(r.host, {"y"}, at);
+    r.host.click_at(at + 40, 140, 53);
+    r.host.click_at(at + 60, 82, 172);
+    ASSERT_EQ(r.exit_code_of([&] { run_start_menu(r.g); }), -1);
+    // The options screen ran as the menu's dialogue and loaded: no set-up,
+    // the flag is cleared again.
     EXPECT_EQ(options_caller_flag(r.g), 0);
     EXPECT_EQ(+r.image().header.date_year, 1870);
-    EXPECT_EQ(r.g.core.current_screen, SCREEN_MAP);
+    EXPECT_TRUE(r.g.flow.game_in_progress);
 }
 
 TEST(StartMenu, PagesAreTheStartPictureWithTheirTexts) {

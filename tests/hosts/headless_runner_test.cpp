@@ -134,3 +134,22 @@ TEST(HeadlessRunner, ADataDirectoryNamedWithABackslashIsNamedAsUnreachable) {
     EXPECT_EQ(WEXITSTATUS(run.status), 2);
     EXPECT_NE(run.stderr_text().find("a path the machine cannot name"), std::string::npos) << run.stderr_text();
 }
+
+TEST(HeadlessRunner, TheAuctionAndTheOptionsScreenCostLittleCpuWhileIdle) {
+    if (!sample_data_built()) GTEST_SKIP() << "no sample data in " SEALANES_BUILD_DIR;
+    const std::vector<std::string> scripts = {
+        // The start menu's load path: the options screen, left alone.
+        "at 1500 key space\nat 1620 key y\nat 8600 quit\n",
+        // A game of two: its auctions run on their calls alone.
+        "at 1500 key space\nat 1620 key n\nat 1640 key 2\nat 1660 type ann\nat 1700 key enter\n"
+        "at 1720 key f\nat 1740 type tea\nat 1780 key enter\nat 1800 key 1\nat 1820 key y\n"
+        "at 1840 type bob\nat 1880 key enter\nat 1900 key m\nat 1920 type rum\nat 1960 key enter\n"
+        "at 1980 key 2\nat 2000 key y\nat 2020 key a\nat 2040 key space\nat 8600 quit\n",
+    };
+    for (const std::string& script : scripts) {
+        RunnerRun run(script);
+        ASSERT_TRUE(WIFEXITED(run.status));
+        EXPECT_EQ(WEXITSTATUS(run.status), 0);
+        EXPECT_LT(cpu_seconds(run.usage), 4.0 * SLOWDOWN);
+    }
+}

@@ -8,6 +8,8 @@
 namespace sampledata {
 
 void write_flow_art(DataDir& dir);
+// VST.PAC, VERANI.PAC, VERSI.PAC, OPT.PAC and OPTANI.PAC (flow_art_rooms.cpp).
+void write_auction_and_options_art(DataDir& dir);
 
 // The files one by one (flow_art_logo.cpp, flow_art_intro.cpp, flow_art.cpp).
 Bytes logo_package();        // decoded, before packing

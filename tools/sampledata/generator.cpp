@@ -27,6 +27,7 @@ constexpr std::array kGroups = {
     FileGroup{"ship status pictures", write_status_pictures},
     FileGroup{"port pictures", write_port_pictures},
     FileGroup{"news", write_news_files},
+    FileGroup{"auction and options", write_auction_and_options_art},
 };
 
 }  // namespace

@@ -34,5 +34,6 @@ extern const TextSource map_texts;
 extern const TextSource port_texts;
 extern const TextSource world_texts;
 extern const TextSource office_texts;
+extern const TextSource auction_options_texts;
 
 }  // namespace sampledata
