@@ -31,4 +31,11 @@ struct StateVars {
     std::array<uint16_t, FLEET_SIZE + 1> account_ships{};  // ShipRecords that can pay here, 0 ends
     uint16_t account_index = 0;    // 2 x position in account_ships, OFFICE_PAYS for the office
     uint16_t current_account = 0;  // offset of the paying s32 balance, 0 = no paying account
+
+    // Working values of one dialog on the port and ship screens, and the
+    // ships a screen has listed (entry i is menu item and text 0x11E + i).
+    int32_t money_limit = 0;
+    uint16_t trade_quantity = 0;
+    std::array<uint16_t, FLEET_SIZE + 1> ship_list{};  // ShipRecord offsets, 0 ends
+    uint16_t return_screen = 0;  // the port's sub-screen the shipyard entry reopens
 };

@@ -5,6 +5,7 @@
 #include "films.h"
 #include "flow_art.h"
 #include "heads.h"
+#include "ship_art.h"
 
 namespace sampledata {
 
@@ -23,6 +24,7 @@ constexpr std::array kGroups = {
     FileGroup{"talking heads", write_head_files},
     FileGroup{"films", write_film_files},
     FileGroup{"logo, intro and start menu", write_flow_art},
+    FileGroup{"ship screens", write_ship_files},
 };
 
 }  // namespace
