@@ -26,16 +26,18 @@ struct StateVars {
     uint16_t current_ship = 0;        // holder of the goods being traded: a ship ...
     uint16_t selected_office = 0;     // ... or, when current_ship is 0, this office
     int32_t money_amount = 0;         // running total of the repair estimates, and dialogs' sums
+    // The ships a list routine chose (ShipRecord offsets, 0 ends); entry i is
+    // what menu item and text 0x11E + i stand for.
+    std::array<uint16_t, FLEET_SIZE + 1> ship_list{};
+    uint16_t list_cursor = 0;    // slot of the ship the ship status screen shows
+    uint16_t return_screen = 0;  // where a port screen's leave goes: 0 the map, 3 the yard's lobby
 
     // The paying account.
     std::array<uint16_t, FLEET_SIZE + 1> account_ships{};  // ShipRecords that can pay here, 0 ends
     uint16_t account_index = 0;    // 2 x position in account_ships, OFFICE_PAYS for the office
     uint16_t current_account = 0;  // offset of the paying s32 balance, 0 = no paying account
 
-    // Working values of one dialog on the port and ship screens, and the
-    // ships a screen has listed (entry i is menu item and text 0x11E + i).
+    // Working values of one dialog on the port and ship screens.
     int32_t money_limit = 0;
     uint16_t trade_quantity = 0;
-    std::array<uint16_t, FLEET_SIZE + 1> ship_list{};  // ShipRecord offsets, 0 ends
-    uint16_t return_screen = 0;  // the port's sub-screen the shipyard entry reopens
 };
