@@ -111,7 +111,7 @@ TEST(Catalogue, TheSheetShowsCapacityAndAge) {
         compose_catalogue_page(r.g, 1);
         EXPECT_TRUE(shown == r.page());
     }
-    for (const Case c : {Case{363, 0x1AD, "age: under 1 year"}, Case{728, 0x1AC, "age: 2 years"}}) {
+    for (const Case c : {Case{363, 0x1AD, "years at sea: under 1"}, Case{728, 0x1AC, "years at sea: 2"}}) {
         Catalogue r(SCREEN_USED_SHIPS);
         ShipTemplate& u = r.yard().used_ships[0];
         u.age_days = c.age_days;

@@ -91,8 +91,8 @@ Canvas lobby_background() {
     c.fill(40, 126, 240, 40, TIMBER);
     for (int x = 50; x < 270; x += 30) c.frame(x, 130, 24, 32, TIMBER_DARK);
     // The ledger and its quill.
-    c.fill(190, 80, 48, 36, PAPER);
-    for (int y = 86; y < 112; y += 5) c.fill(194, y, 40, 1, PAPER_SHADE);
+    c.fill(190, 56, 48, 36, PAPER);
+    for (int y = 61; y < 92; y += 5) c.fill(194, y, 40, 1, PAPER_SHADE);
     // Ship plans on the wall.
     c.fill(140, 16, 110, 50, PAPER);
     ship(c, 150, 22, 90, 38, false, 3);
@@ -103,12 +103,11 @@ Canvas lobby_background() {
 
 std::vector<Canvas> lobby_frames() {
     std::vector<Canvas> frames;
-    // 0-7: the yard hand in the window, 32 x 24: arm up, down, a wave.
+    // 0-7: the yard hand on the quay outside the window, 32 x 18: arm up, down, a wave.
     for (int f = 0; f < 8; ++f) {
-        Canvas c(32, 24, GLASS);
-        c.fill(0, 16, 32, 8, SEA_STILL);
+        Canvas c(32, 18, SEA_STILL);
         c.disc(16, 6, 4, SKIN);
-        c.fill(12, 10, 8, 14, CLOTH_BLUE);
+        c.fill(12, 10, 8, 8, CLOTH_BLUE);
         const int lift = f % 4;
         c.fill(20, 10 - lift * 2, 3, 8, SKIN);
         if (f >= 4) c.fill(6, 8 + (f - 4), 6, 3, ROPE);
@@ -135,8 +134,8 @@ Canvas repair_yard_background() {
     c.fill(0, 120, 320, 50, STONE);
     for (int y = 126; y < 170; y += 8) c.fill(0, y, 320, 1, FLOOR_DARK);
     // The ship on the slipway, a crane, the shed.
-    c.fill(10, 30, 50, 90, TIMBER_DARK);
-    c.fill(14, 34, 42, 86, TIMBER);
+    c.fill(10, 10, 50, 110, TIMBER_DARK);
+    c.fill(14, 14, 42, 106, TIMBER);
     ship(c, 80, 40, 150, 80, false, 3);
     c.fill(250, 20, 6, 100, METAL);
     c.fill(210, 20, 50, 5, METAL);

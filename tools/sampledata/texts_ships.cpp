@@ -65,12 +65,12 @@ extern const TextSource ships_texts{"texts_ships.cpp", R"TEXTS(
 0x186 class: *E
 0x18d crew: *J men
 0x1a2 capacity: *J tons
-0x1a3 days in the yard: *I
+0x1a3 days: *I
 0x1a4 price: *J
 0x1a5 deposit: *J
 0x1a7 berths: *J
-0x1ac age: *J years
-0x1ad age: under *J year
+0x1ac years at sea: *J
+0x1ad years at sea: under *J
 0x252 hull:
 0x253 sturdy
 0x254 plain
