@@ -28,7 +28,6 @@ constexpr uint16_t CLERK_SPEAKER = 0x0F;
 constexpr uint16_t LOBBY_SONG = 1;
 constexpr uint16_t MESSAGE_COLOURS = 0x570;
 constexpr uint16_t LABEL_COLOURS = 0x4A27;
-constexpr uint16_t LOCKED = 0xFFFF;
 
 enum : uint16_t {
     ITEM_NEW_SHIP = 0x1F5,

@@ -242,7 +242,9 @@ TEST(YardHandover, ThePortsYardIsFoundPastTheClosedOfficeBitOrNotAtAll) {
         EXPECT_FALSE(ship_in_use(s));
         const bool taken = r.yard().used_ships[2].ship_value == 1234;
         EXPECT_EQ(taken, flags == 0x81) << flags;
-        if (!taken) EXPECT_EQ(std::memcmp(&before, &r.yard(), sizeof before), 0);
+        if (!taken) {
+            EXPECT_EQ(std::memcmp(&before, &r.yard(), sizeof before), 0);
+        }
     }
 }
 
