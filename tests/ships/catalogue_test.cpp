@@ -161,9 +161,9 @@ TEST(Catalogue, ANameOfSixteenKeepsFifteenAndNoStaleByte) {
     const ShipRecord& s = r.player().ships[1];
     const uint8_t expected[NAME_LENGTH] = {'a', 'b', '1', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm', 'n', 'o', 0};
     EXPECT_EQ(std::memcmp(s.ship_name, expected, NAME_LENGTH), 0);
-    EXPECT_EQ(s.ship_type, 5);
-    EXPECT_EQ(s.state_timer, 14132);
-    EXPECT_EQ(r.player().ships[0].purse, 500000 - 10000);
+    EXPECT_EQ(+s.ship_type, 5);
+    EXPECT_EQ(+s.state_timer, 14132);
+    EXPECT_EQ(+r.player().ships[0].purse, 500000 - 10000);
 }
 
 TEST(Catalogue, ABoughtShipIsOverhauledFromItsWearBeforeTheReset) {
@@ -182,17 +182,17 @@ TEST(Catalogue, ABoughtShipIsOverhauledFromItsWearBeforeTheReset) {
     EXPECT_EQ(r.said(), 0x225);
     const ShipRecord& s = r.player().ships[1];
     EXPECT_EQ(std::memcmp(s.ship_name, offered.ship_name, NAME_LENGTH), 0);
-    EXPECT_EQ(s.hull_damage, 8);
-    EXPECT_EQ(s.fouling, 0);
-    EXPECT_EQ(s.rigging_damage, 0);
-    EXPECT_EQ(s.ship_state, SHIP_IN_REPAIR);
-    EXPECT_EQ(s.location, -1);
-    EXPECT_EQ(s.state_timer, days * 179);
+    EXPECT_EQ(+s.hull_damage, 8);
+    EXPECT_EQ(+s.fouling, 0);
+    EXPECT_EQ(+s.rigging_damage, 0);
+    EXPECT_EQ(+s.ship_state, SHIP_IN_REPAIR);
+    EXPECT_EQ(+s.location, -1);
+    EXPECT_EQ(+s.state_timer, days * 179);
     EXPECT_EQ(arg(r.g.ui.text_arg_j), std::to_string(days));
-    EXPECT_EQ(r.player().ships[0].purse, 500000 - offered.ship_value * 10);
+    EXPECT_EQ(+r.player().ships[0].purse, 500000 - offered.ship_value * 10);
     EXPECT_EQ(r.yard().used_ships[0].ship_name[0], 0);
-    EXPECT_EQ(r.yard().dock_jobs, 2);
-    EXPECT_EQ(r.player().repair_costs, 0);
+    EXPECT_EQ(+r.yard().dock_jobs, 2);
+    EXPECT_EQ(+r.player().repair_costs, 0);
 }
 
 TEST(Catalogue, APurchaseTheAccountCannotPayChangesNothing) {
@@ -222,11 +222,11 @@ TEST(YardHandover, AFullYardLosesItsCheapestShip) {
     s.ship_value = 2000;
     hand_ship_to_yard(r.g, s);
     const ShipTemplate& e = r.yard().used_ships[0];
-    EXPECT_EQ(e.ship_value, 2000);
-    EXPECT_EQ(e.ship_type, 2);
-    EXPECT_EQ(e.location, 1);
+    EXPECT_EQ(+e.ship_value, 2000);
+    EXPECT_EQ(+e.ship_type, 2);
+    EXPECT_EQ(+e.location, 1);
     EXPECT_EQ(e.crew_experience + e.crew_fitness + e.wage_level + e.pace_setting, 0);
-    EXPECT_EQ(r.yard().used_ships[2].ship_value, 3500);
+    EXPECT_EQ(+r.yard().used_ships[2].ship_value, 3500);
     const ShipRecord zero{};
     EXPECT_EQ(std::memcmp(&s, &zero, sizeof s), 0);
 }

@@ -9,19 +9,20 @@
 #include "map/ship_lists.h"
 #include "ships/ship_screens.h"
 #include "state/image.h"
+#include "support/child.h"
 
 namespace {
 
-const sampledata::DataDir& sample_data() {
-    static const sampledata::DataDir dir = sampledata::generate_data_dir();
-    return dir;
-}
-
-const TempDir& shared_data() {
-    static const TempDir dir;
-    static const bool saved = (sample_data().save(dir.path), true);
-    (void)saved;
-    return dir;
+// The sample data the build wrote beside the program, or (when there is
+// none) the generator's, written once for the whole test program.
+const std::filesystem::path& shared_data() {
+    static const TempDir generated;
+    static const std::filesystem::path root = [] {
+        if (sample_data_built()) return std::filesystem::path(SEALANES_BUILD_DIR);
+        sampledata::generate_data_dir().save(generated.path);
+        return generated.path;
+    }();
+    return root;
 }
 
 void name(uint8_t* field, const char* text) {
@@ -32,8 +33,10 @@ void name(uint8_t* field, const char* text) {
 }  // namespace
 
 ShipsRig::ShipsRig(int port, bool own_data) {
-    if (own_data) sample_data().save(temp.path);
-    host.set_data_directory(((own_data ? temp.path : shared_data().path) / "GR_VESK").string());
+    if (own_data)
+        std::filesystem::copy(shared_data() / "GR_VESK", temp.path / "GR_VESK",
+                              std::filesystem::copy_options::recursive);
+    host.set_data_directory(((own_data ? temp.path : shared_data()) / "GR_VESK").string());
     locate_data_directory(g);
     load_resident_data(g);
     GameState& s = g.state.image;

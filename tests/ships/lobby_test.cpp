@@ -33,7 +33,7 @@ TEST(Lobby, EntryGreetsWithTheYardsNameOrSaysTheMessageLeftForIt) {
         if (message == 0) {
             EXPECT_GE(said, 0x317);
             EXPECT_LE(said, 0x31A);
-            EXPECT_EQ(r.g.ui.borrowed.current_item, r.yard().yard_name_text);
+            EXPECT_EQ(r.g.ui.borrowed.current_item, +r.yard().yard_name_text);
         } else {
             EXPECT_EQ(said, message);
         }
@@ -122,18 +122,18 @@ TEST(Lobby, TheOrderPaysTheDepositAndLaysTheKeel) {
     ASSERT_TRUE(r.menu_offers(0x1FB));
     r.click(0x1FB);
     EXPECT_EQ(r.said(), 0x20C);
-    EXPECT_EQ(r.player().ships[0].purse, 50000 - 47500);
+    EXPECT_EQ(+r.player().ships[0].purse, 50000 - 47500);
     const ShipRecord& s = r.player().ships[2];
     EXPECT_STREQ(reinterpret_cast<const char*>(s.ship_name), "swift");
-    EXPECT_EQ(s.ship_type, 1);
-    EXPECT_EQ(s.ship_state, SHIP_BUILDING);
-    EXPECT_EQ(s.ship_value, 4750);
-    EXPECT_EQ(s.location, -1);
-    EXPECT_EQ(s.state_timer, 24276);
-    EXPECT_EQ(s.hull_damage, 8);
-    EXPECT_EQ(s.builder_yard, 0);
-    EXPECT_EQ(s.purse, 0);
-    EXPECT_EQ(r.yard().dock_jobs, 3);
+    EXPECT_EQ(+s.ship_type, 1);
+    EXPECT_EQ(+s.ship_state, SHIP_BUILDING);
+    EXPECT_EQ(+s.ship_value, 4750);
+    EXPECT_EQ(+s.location, -1);
+    EXPECT_EQ(+s.state_timer, 24276);
+    EXPECT_EQ(+s.hull_damage, 8);
+    EXPECT_EQ(+s.builder_yard, 0);
+    EXPECT_EQ(+s.purse, 0);
+    EXPECT_EQ(+r.yard().dock_jobs, 3);
     EXPECT_EQ(arg(r.g.ui.text_arg_i), "4");  // months
     EXPECT_EQ(r.g.ui.scene.menu_list, r.g.ui.scene.menu_lists.lobby_menu.data());
 }
@@ -148,7 +148,7 @@ TEST(Lobby, AnOrderTheAccountCannotPayIsRefused) {
         r.click(0x1FB);
         EXPECT_EQ(r.said(), office ? 0x163 : 0x162);
         EXPECT_FALSE(ship_in_use(r.player().ships[2]));
-        EXPECT_EQ(r.yard().dock_jobs, 2);
+        EXPECT_EQ(+r.yard().dock_jobs, 2);
         EXPECT_TRUE(r.menu_offers(0x1FB));
     }
 }
@@ -177,7 +177,7 @@ TEST(Lobby, InstalmentProposalAndSteps) {
     EXPECT_EQ(r.said(), 0x219);
     r.click(0x1FE);  // more than the purse holds
     EXPECT_EQ(r.said(), 0x162);
-    EXPECT_EQ(r.player().ships[1].ship_value, 3500);
+    EXPECT_EQ(+r.player().ships[1].ship_value, 3500);
 }
 
 TEST(Lobby, PayingInFullDeliversAFinishedShipButNotOneStillBuilding) {
@@ -191,19 +191,19 @@ TEST(Lobby, PayingInFullDeliversAFinishedShipButNotOneStillBuilding) {
         r.click(0x1FF);
         r.click(0x1FE);
         EXPECT_EQ(r.said(), 0x20E);
-        EXPECT_EQ(y.ship_value, 4000);
-        EXPECT_EQ(r.player().ships[0].purse, 100000 - 5000);
+        EXPECT_EQ(+y.ship_value, 4000);
+        EXPECT_EQ(+r.player().ships[0].purse, 100000 - 5000);
         if (state == SHIP_BUILDING) {
-            EXPECT_EQ(y.location, -1);
-            EXPECT_EQ(y.state_timer, 300);
+            EXPECT_EQ(+y.location, -1);
+            EXPECT_EQ(+y.state_timer, 300);
             r.click(0x1FF);
             EXPECT_EQ(r.said(), 0x217);
         } else {
-            EXPECT_EQ(y.ship_state, SHIP_IN_SERVICE);
-            EXPECT_EQ(y.location, 1);
-            EXPECT_EQ(y.state_timer, 0);
-            EXPECT_EQ(y.voyage_ticks, 0);
-            EXPECT_EQ(r.yard().dock_jobs, 0);
+            EXPECT_EQ(+y.ship_state, SHIP_IN_SERVICE);
+            EXPECT_EQ(+y.location, 1);
+            EXPECT_EQ(+y.state_timer, 0);
+            EXPECT_EQ(+y.voyage_ticks, 0);
+            EXPECT_EQ(+r.yard().dock_jobs, 0);
         }
     }
 }
@@ -274,11 +274,11 @@ TEST(Lobby, TheSaleMoneyGoesToTheOfficeBeforeAnotherShip) {
     r.click(0x11E);
     r.click(0x1FA);
     EXPECT_EQ(r.said(), 0x221);
-    EXPECT_EQ(r.office().office_cash, 100 + 14000 + 30);
-    EXPECT_EQ(r.player().ships[1].purse, 70);
+    EXPECT_EQ(+r.office().office_cash, 100 + 14000 + 30);
+    EXPECT_EQ(+r.player().ships[1].purse, 70);
     EXPECT_FALSE(ship_in_use(r.player().ships[0]));
-    EXPECT_EQ(r.player().ships[0].purse, 0);
-    EXPECT_EQ(r.yard().used_ships[2].ship_value, 1600);  // the yard's first empty entry
+    EXPECT_EQ(+r.player().ships[0].purse, 0);
+    EXPECT_EQ(+r.yard().used_ships[2].ship_value, 1600);  // the yard's first empty entry
 }
 
 TEST(Lobby, WithoutAnOfficeTheSaleMoneyGoesToAnotherShipHere) {
@@ -291,7 +291,7 @@ TEST(Lobby, WithoutAnOfficeTheSaleMoneyGoesToAnotherShipHere) {
     r.click(0x1F8);
     r.click(0x1FA);
     EXPECT_EQ(r.said(), 0x222);
-    EXPECT_EQ(other.purse, 70 + 14000 + 30);
+    EXPECT_EQ(+other.purse, 70 + 14000 + 30);
     EXPECT_EQ(r.g.state.current_ship, r.offset_of(&other));
 }
 
@@ -302,7 +302,7 @@ TEST(Lobby, TheOnlyShipSoldForAShipStillBuildingLocksTheLobby) {
     r.click(0x1F8);
     r.click(0x1FA);
     EXPECT_EQ(r.said(), 0x22B);
-    EXPECT_EQ(y.ship_value, 100 + 1400);
+    EXPECT_EQ(+y.ship_value, 100 + 1400);
     EXPECT_EQ(arg(r.g.ui.text_arg_j), "31.500,00");
     EXPECT_EQ(r.g.ships.lobby_locked, 0xFFFF);
     for (uint16_t item : {0x1F7, 0x1F5, 0x1F6, 0x1F8, 0x1FF}) {
@@ -321,8 +321,8 @@ TEST(Lobby, PartPaymentKeepsTheTenthsTheValueCannotHold) {
     ShipRecord& y = r.ship_in_yard(1, 16, SHIP_BUILDING, 100);
     r.click(0x1F8);
     r.click(0x1FA);
-    EXPECT_EQ(y.ship_value, 100 + 1400);
-    EXPECT_EQ(y.purse, 7);
+    EXPECT_EQ(+y.ship_value, 100 + 1400);
+    EXPECT_EQ(+y.purse, 7);
     EXPECT_EQ(arg(r.g.ui.text_arg_j), "31.500,00");  // (33000 - 1500) units
 }
 
@@ -335,13 +335,13 @@ TEST(Lobby, SaleMoneyThatPaysOffAFinishedShipDeliversIt) {
     r.click(0x1F8);
     r.click(0x1FA);
     EXPECT_EQ(r.said(), 0x22D);
-    EXPECT_EQ(y.ship_value, 4000);
-    EXPECT_EQ(y.purse, 4000);
-    EXPECT_EQ(y.ship_state, SHIP_IN_SERVICE);
-    EXPECT_EQ(y.location, 1);
-    EXPECT_EQ(y.state_timer, 0);
-    EXPECT_EQ(y.voyage_ticks, 0);
-    EXPECT_EQ(r.yard().dock_jobs, 1);
+    EXPECT_EQ(+y.ship_value, 4000);
+    EXPECT_EQ(+y.purse, 4000);
+    EXPECT_EQ(+y.ship_state, SHIP_IN_SERVICE);
+    EXPECT_EQ(+y.location, 1);
+    EXPECT_EQ(+y.state_timer, 0);
+    EXPECT_EQ(+y.voyage_ticks, 0);
+    EXPECT_EQ(+r.yard().dock_jobs, 1);
     EXPECT_EQ(r.g.ships.lobby_locked, 0);
     EXPECT_EQ(r.g.state.current_ship, r.offset_of(&y));
 }

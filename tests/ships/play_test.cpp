@@ -72,22 +72,22 @@ TEST(ShipyardPlay, OrderBuyAndRepairByClicks) {
     ASSERT_EQ(p.g.core.current_screen, SCREEN_SHIPYARD);
 
     const ShipRecord* ships = p.player().ships;
-    EXPECT_EQ(ships[0].ship_state, SHIP_IN_REPAIR);
-    EXPECT_EQ(ships[0].location, -1);
-    EXPECT_EQ(ships[0].state_timer, hull_days * 179);
-    EXPECT_EQ(ships[0].hull_damage, 9);
+    EXPECT_EQ(+ships[0].ship_state, SHIP_IN_REPAIR);
+    EXPECT_EQ(+ships[0].location, -1);
+    EXPECT_EQ(+ships[0].state_timer, hull_days * 179);
+    EXPECT_EQ(+ships[0].hull_damage, 9);
     EXPECT_STREQ(reinterpret_cast<const char*>(ships[1].ship_name), "gull");
-    EXPECT_EQ(ships[1].ship_state, SHIP_BUILDING);
-    EXPECT_EQ(ships[1].ship_type, 5);
-    EXPECT_EQ(ships[1].state_timer, 14132);
-    EXPECT_EQ(ships[1].ship_value, 1000);
+    EXPECT_EQ(+ships[1].ship_state, SHIP_BUILDING);
+    EXPECT_EQ(+ships[1].ship_type, 5);
+    EXPECT_EQ(+ships[1].state_timer, 14132);
+    EXPECT_EQ(+ships[1].ship_value, 1000);
     EXPECT_EQ(std::memcmp(ships[2].ship_name, used.ship_name, NAME_LENGTH), 0);
-    EXPECT_EQ(ships[2].ship_state, SHIP_IN_REPAIR);
-    EXPECT_GT(ships[2].state_timer, 0);
+    EXPECT_EQ(+ships[2].ship_state, SHIP_IN_REPAIR);
+    EXPECT_GT(+ships[2].state_timer, 0);
     EXPECT_FALSE(ship_in_use(ships[3]));
-    EXPECT_EQ(p.yard().dock_jobs, 2 + 1 + 1);  // the order and the hull; the purchase adds none
-    EXPECT_EQ(ships[0].purse, 200000 - 10000 - used.ship_value * 10 - hull_price);
-    EXPECT_EQ(p.player().repair_costs, hull_price);
+    EXPECT_EQ(+p.yard().dock_jobs, 2 + 1 + 1);  // the order and the hull; the purchase adds none
+    EXPECT_EQ(+ships[0].purse, 200000 - 10000 - used.ship_value * 10 - hull_price);
+    EXPECT_EQ(+p.player().repair_costs, hull_price);
     EXPECT_EQ(p.said(), 0x20D);
 }
 

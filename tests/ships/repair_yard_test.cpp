@@ -113,22 +113,22 @@ TEST(RepairYard, TwoCommissionsInOneVisitCountTwoJobsAndShutTheLobby) {
     ASSERT_GT(overhaul_price, 0);
     r.click(0x306);
     EXPECT_EQ(r.said(), 0x31D);
-    EXPECT_EQ(a.ship_state, SHIP_IN_REPAIR);
-    EXPECT_EQ(a.location, -1);
-    EXPECT_EQ(a.state_timer, overhaul_days * 179);
-    EXPECT_EQ(a.hull_damage, 9);
-    EXPECT_EQ(a.fouling, 0);
-    EXPECT_EQ(a.rigging_damage, 0);
-    EXPECT_EQ(a.purse, 100000 - overhaul_price);
+    EXPECT_EQ(+a.ship_state, SHIP_IN_REPAIR);
+    EXPECT_EQ(+a.location, -1);
+    EXPECT_EQ(+a.state_timer, overhaul_days * 179);
+    EXPECT_EQ(+a.hull_damage, 9);
+    EXPECT_EQ(+a.fouling, 0);
+    EXPECT_EQ(+a.rigging_damage, 0);
+    EXPECT_EQ(+a.purse, 100000 - overhaul_price);
 
     r.click(RIGGING);  // only b lies in the port now: taken at once
     EXPECT_EQ(r.g.state.current_ship, r.offset_of(&b));
     const int32_t rigging_price = r.g.state.money_amount;
     r.click(0x304);
     EXPECT_EQ(r.said(), 0x326);
-    EXPECT_EQ(b.rigging_damage, 0);
-    EXPECT_EQ(r.yard().dock_jobs, 5);
-    EXPECT_EQ(r.player().repair_costs, overhaul_price + rigging_price);
+    EXPECT_EQ(+b.rigging_damage, 0);
+    EXPECT_EQ(+r.yard().dock_jobs, 5);
+    EXPECT_EQ(+r.player().repair_costs, overhaul_price + rigging_price);
 
     r.click(0x12F);
     EXPECT_EQ(r.said(), 0x20D);
@@ -149,8 +149,8 @@ TEST(RepairYard, ACommissionTheAccountCannotPayIsRefused) {
         EXPECT_EQ(r.g.state.account_index, office ? OFFICE_PAYS : 0);
         r.click(0x2FD);
         EXPECT_EQ(r.said(), office ? 0x31C : 0x31B);
-        EXPECT_EQ(s.fouling, 40);
-        EXPECT_EQ(r.yard().dock_jobs, 2);
+        EXPECT_EQ(+s.fouling, 40);
+        EXPECT_EQ(+r.yard().dock_jobs, 2);
         EXPECT_TRUE(r.menu_offers(0x2FD));
     }
 }

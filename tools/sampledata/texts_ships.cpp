@@ -7,11 +7,10 @@
 namespace sampledata {
 
 extern const TextSource ships_texts{"texts_ships.cpp", R"TEXTS(
-# Items and refusals the port screens share (leave, back, the account short).
-0x12f leave
+# Items the port screens share: back, and an amount stepped down to nothing.
+# (Leave, 0x12f, and the account that cannot pay, 0x162 and 0x163, are
+# worded with the office's texts.)
 0x1b7 back
-0x162 the purse of this ship/cannot pay that
-0x163 the office cannot/pay that
 0x1c5 then you pay/nothing now
 
 # The lobby's menus.
