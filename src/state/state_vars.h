@@ -49,9 +49,6 @@ struct StateVars {
     uint16_t destination_room = 0;     // units that fit where the goods go
     std::array<uint16_t, GOODS_COUNT + 2> good_slot_map{};  // goods id -> slot its menu item came from
 
-    // The current player's ships a screen lists: menu item 0x11E + i is entry i; 0 ends.
-    std::array<uint16_t, FLEET_SIZE + 1> ship_list{};
-
     // The paying account.
     std::array<uint16_t, FLEET_SIZE + 1> account_ships{};  // ShipRecords that can pay here, 0 ends
     uint16_t account_index = 0;    // 2 x position in account_ships, OFFICE_PAYS for the office

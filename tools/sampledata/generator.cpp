@@ -6,6 +6,7 @@
 #include "flow_art.h"
 #include "heads.h"
 #include "news_files.h"
+#include "ship_art.h"
 
 namespace sampledata {
 
@@ -28,6 +29,7 @@ constexpr std::array kGroups = {
     FileGroup{"port pictures", write_port_pictures},
     FileGroup{"news", write_news_files},
     FileGroup{"auction and options", write_auction_and_options_art},
+    FileGroup{"ship screens", write_ship_files},
 };
 
 }  // namespace

@@ -35,5 +35,6 @@ extern const TextSource port_texts;
 extern const TextSource world_texts;
 extern const TextSource office_texts;
 extern const TextSource auction_options_texts;
+extern const TextSource ships_texts;
 
 }  // namespace sampledata
