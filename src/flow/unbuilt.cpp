@@ -6,4 +6,3 @@ void run_options_screen(Game&) {}
 void run_opening_auctions(Game&) {}
 void enter_balance_book_screen(Game&) {}
 void handle_balance_book_screen(Game&) {}
-void handle_records_screen(Game&) {}

@@ -5,6 +5,7 @@
 #include "films.h"
 #include "flow_art.h"
 #include "heads.h"
+#include "records_art.h"
 
 namespace sampledata {
 
@@ -23,6 +24,7 @@ constexpr std::array kGroups = {
     FileGroup{"talking heads", write_head_files},
     FileGroup{"films", write_film_files},
     FileGroup{"logo, intro and start menu", write_flow_art},
+    FileGroup{"best voyages and ranking", write_records_art},
 };
 
 }  // namespace

@@ -36,7 +36,7 @@ std::string placeholder(uint16_t number) {
 }  // namespace
 
 std::span<const TextSource> text_sources() {
-    static const std::array<TextSource, 2> sources = {toolkit_texts, flow_texts};
+    static const std::array<TextSource, 3> sources = {toolkit_texts, flow_texts, records_texts};
     return sources;
 }
 

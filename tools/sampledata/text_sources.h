@@ -30,5 +30,6 @@ std::vector<std::string> game_texts();
 // The sources.
 extern const TextSource toolkit_texts;
 extern const TextSource flow_texts;
+extern const TextSource records_texts;
 
 }  // namespace sampledata
