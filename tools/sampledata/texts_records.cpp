@@ -18,7 +18,7 @@ extern const TextSource records_texts{"texts_records.cpp", R"TEXTS(
 0x3aa and *I minutes, faster than any.
 
 # A page of the records screen, and its two buttons.
-0x3ad best voyages
+0x3ad record of the route
 0x3ae the fastest passage
 0x3af from *E to *I
 0x3b0 ship: *I
