@@ -251,9 +251,53 @@ TEST_F(RecordsScreen, TheHandlerWaitsForItsScreenAndAClick) {
     EXPECT_EQ(g.flow.records_page, 0);
 }
 
-TEST_F(RecordsScreen, AMissingPictureEndsTheProgram) {
-    std::filesystem::remove(r.temp.path / "GR_VESK" / "REC.PAC");
-    EXPECT_EQ(r.exit_code_of([&] { enter_records_screen(g); }), 1);
+TEST(RecordsPictures, AMissingPictureEndsTheProgram) {
+    for (const char* name : {"REC.PAC", "FLM/FILM_11.PAC"}) {
+        Voyage v;
+        v.sail({15, 50, 50, 2}, 2, 10);
+        std::filesystem::remove(v.r.temp.path / "GR_VESK" / name);
+        const int code = v.r.exit_code_of([&] {
+            enter_records_screen(v.g);
+            check_voyage_record(v.g, v.ship, v.owner);
+        });
+        EXPECT_EQ(code, 1) << name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RecordsScreen, EachButtonOfTheSamplePictureLiesUnderItsHotspot) {
+    enter_records_screen(g);
+    for (const HotspotEntry& h : g.flow.records_hotspots) {
+        if (h.id == 0) continue;
+        for (int y = h.y; y < h.y + h.height; ++y)
+            for (int x = h.x; x < h.x + h.width; ++x) {
+                const uint8_t c = g.core.unpack_scratch[size_t(y * 320 + x)];
+                EXPECT_TRUE(c == 0x9D || c == 0x1C || c == 0x4B) << h.id << " " << x << "," << y;
+            }
+        // Its label fits inside it.
+        uint16_t flag = 0;
+        EXPECT_LE(measure_text(g, h.label_text, h.x, flag), h.x + h.width) << h.id;
+    }
+}
+
+TEST(NewspaperWording, EveryLineEndsBeforeTheEdgeOfThePage) {
+    RecordsRig r;
+    Game& g = r.g;
+    const TextArg widest{'m', 'm', 'm', 'm', 'm', 'm', 'm', 'm', 'm', 'm', 'm', 'm', 'm', 'm', 'm', '#'};
+    // The most a time or a date shows: 366 days, 23 hours or 60 minutes, day 31 of 1879.
+    const TextArg days{'8', '8', '8', '#'}, hours{'8', '8', '#'};
+    for (uint16_t port = 1; port <= 40; ++port) {
+        current_item(g) = uint16_t(0x50 + port);
+        for (uint16_t text = 0x3A3; text <= 0x3AA; ++text) {
+            g.ui.text_arg_i = text == 0x3A6 || text == 0x3A7 ? widest : hours;
+            g.ui.text_arg_j = days;
+            uint16_t flag = 0;
+            EXPECT_LT(measure_text(g, text, 88, flag), 310) << std::hex << text << " " << std::dec << port;
+        }
+    }
 }
 
 }  // namespace

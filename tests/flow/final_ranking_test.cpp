@@ -204,3 +204,15 @@ TEST(FinalRanking, NobodyWorthAnythingSeesOnlyTheTable) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FinalRanking, AMissingPictureEndsTheProgram) {
+    RecordsRig r;
+    std::filesystem::remove(r.temp.path / "GR_VESK" / "HIS.PAC");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(r.exit_code_of([&] { show_final_ranking(r.g); }), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "sealanes: GR_VESK/HIS.PAC: missing or empty\n");
+}
+
+}  // namespace

@@ -14,8 +14,8 @@ extern const TextSource records_texts{"texts_records.cpp", R"TEXTS(
 0x3a6 the ship *I
 0x3a7 of the *I company
 0x3a8 sailing from *E
-0x3a9 made *E in *J days *I hours
-0x3aa and *I minutes, faster than any.
+0x3a9 to *E: *J days, *I hours
+0x3aa and *I minutes. a record!
 
 # A page of the records screen, and its two buttons.
 0x3ad record of the route
