@@ -43,6 +43,44 @@ uint16_t write_data_file(Game& g, const char* name, const uint8_t* source, uint1
     return written < 0 ? 0 : uint16_t(written);
 }
 
+uint16_t write_data_file_atomic(Game& g, const char* name, const uint8_t* source,
+                                uint16_t count, const char** problem) {
+    const char* failed = nullptr;
+    // The temporary file lies beside the target, so that the rename stays
+    // within one directory (and one disk).
+    const char* base = std::strrchr(name, '\\');
+    const std::string directory(name, base ? size_t(base - name + 1) : 0);
+    const std::string temporary = directory + "~WRITE.$$$";
+    std::string target;
+    int handle = -1;
+    if (!append_name(g, name)) {
+        failed = "path too long";
+    } else {
+        target = g.core.data_path.data();
+        if (!append_name(g, temporary.c_str())) failed = "path too long";
+    }
+    if (!failed) {
+        handle = g.machine.dos_create(g.core.data_path.data());
+        if (handle < 0) failed = "cannot create a temporary file";
+    }
+    if (!failed) {
+        const int written = g.machine.dos_write(handle, source, count);
+        if (written != count) failed = "cannot be written whole";
+        else if (!g.machine.dos_commit(handle)) failed = "cannot be flushed";
+        g.machine.dos_close(handle);
+        if (!failed && !g.machine.dos_rename(g.core.data_path.data(), target.c_str()))
+            failed = "cannot replace the old file";
+        if (failed) g.machine.dos_delete(g.core.data_path.data());
+    }
+    if (problem) *problem = failed;
+    return failed ? 0 : count;
+}
+
+bool make_data_directory(Game& g, const char* name) {
+    if (!append_name(g, name)) return false;
+    return g.machine.dos_make_directory(g.core.data_path.data());
+}
+
 uint16_t load_data_file(Game& g, const char* name, uint8_t* dest, size_t dest_size) {
     if (!append_name(g, name)) fail_data_file(g, name, "path too long");
     const int handle = g.machine.dos_open(g.core.data_path.data());
@@ -86,10 +124,14 @@ void exit_program(Game& g, int code) {
     g.machine.dos_terminate(uint8_t(code));
 }
 
-void fail_data_file(Game& g, const char* name, const char* problem) {
+void report_data_file(const char* name, const char* problem) {
     std::string shown = std::string(DATA_DIR_NAME, DATA_DIR_NAME_LENGTH) + name;
     std::replace(shown.begin(), shown.end(), '\\', '/');
     std::fprintf(stderr, "sealanes: %s: %s\n", shown.c_str(), problem);
+}
+
+void fail_data_file(Game& g, const char* name, const char* problem) {
+    report_data_file(name, problem);
     exit_program(g, 1);
 }
 

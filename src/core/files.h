@@ -19,6 +19,18 @@ uint16_t read_data_file(Game& g, const char* name, uint8_t* dest, size_t max);
 // Creates or truncates the file and writes `count` bytes. Returns the bytes
 // written (a short write returns its count); 0 when it cannot be created or written.
 uint16_t write_data_file(Game& g, const char* name, const uint8_t* source, uint16_t count);
+// Writes the file whole or not at all: the bytes go to a temporary file in the
+// target's directory, which is flushed and renamed over the target only when
+// every byte was written; otherwise it is removed and the target stays as it
+// was. Returns `count`, or 0 with *problem (when given) saying what failed.
+uint16_t write_data_file_atomic(Game& g, const char* name, const uint8_t* source,
+                                uint16_t count, const char** problem = nullptr);
+// Creates a sub-directory of the data directory; false when it cannot (also
+// when it exists already, as DOS has it).
+bool make_data_directory(Game& g, const char* name);
+// One line on stderr naming the data file and what is wrong with it; the
+// program goes on.
+void report_data_file(const char* name, const char* problem);
 // Reads a required file into an area of `dest_size` bytes. Returns the bytes
 // read (1 to 65,535); a file that is missing, empty or larger than the area
 // ends the program with a message naming it.

@@ -209,6 +209,31 @@ bool Machine::dos_delete(const char* path) {
     return ::unlink(p.c_str()) == 0;
 }
 
+bool Machine::dos_commit(int handle) {
+    service();
+    note_activity();
+    auto it = impl_->files.find(handle);
+    if (it == impl_->files.end()) return false;
+    return ::fsync(it->second) == 0;
+}
+
+bool Machine::dos_make_directory(const char* path) {
+    service();
+    note_activity();
+    return ::mkdir(host_path(path).c_str(), 0755) == 0;
+}
+
+bool Machine::dos_rename(const char* old_path, const char* new_path) {
+    service();
+    note_activity();
+    const std::string from = host_path(old_path);
+    struct stat st;
+    if (lstat(from.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    const std::string to = host_path(new_path);
+    if (lstat(to.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
 // ---- clock and exit ----------------------------------------------------------------------
 
 DosTime Machine::dos_get_time() {

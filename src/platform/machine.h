@@ -149,6 +149,11 @@ public:
     int dos_write(int handle, const uint8_t* buffer, uint16_t count);  // 40h
     void dos_close(int handle);                                        // 3Eh
     bool dos_delete(const char* path);                                 // 41h
+    bool dos_commit(int handle);  // 68h: the file's data onto the disk
+    bool dos_make_directory(const char* path);                         // 39h
+    // 56h, but a file of the new name is replaced in the same step (a
+    // directory is not: renaming onto one fails).
+    bool dos_rename(const char* old_path, const char* new_path);
     FarPtr dos_get_vector(uint8_t number);                             // 35h
     void dos_set_vector(uint8_t number, FarPtr vector);                // 25h
     DosTime dos_get_time();                                            // 2Ch

@@ -1,6 +1,9 @@
 // Data files, the clock value and exit.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+
 #include "core/display.h"
 #include "core/files.h"
 #include "core/fixture.h"
@@ -44,6 +47,68 @@ TEST(DataFiles, AWriteEndedShortByAFullDiskReturnsItsCount) {
     }
     EXPECT_EQ(written, 1000);
     EXPECT_EQ(read_file(r.data_dir / "REC.PAC"), Bytes(1000, 0x44));
+}
+
+TEST(DataFiles, AWholeWriteReplacesTheFileAndLeavesNoTemporaryFile) {
+    DataRig r;
+    write_file(r.data_dir / "GAME" / "a.pac", Bytes(500, 0x22));
+    const Bytes data(120, 0x33);
+    EXPECT_EQ(write_data_file_atomic(r.g, "GAME\\A.PAC", data.data(), 120), 120);
+    EXPECT_EQ(read_file(r.data_dir / "GAME" / "a.pac"), data);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(r.data_dir / "GAME"),
+                            std::filesystem::directory_iterator{}),
+              1);
+    // A new file in the data directory itself.
+    EXPECT_EQ(write_data_file_atomic(r.g, "GAM.PAC", data.data(), 120), 120);
+    EXPECT_EQ(read_file(r.data_dir / "GAM.PAC"), data);
+}
+
+TEST(DataFiles, AWriteThatFailsLeavesTheOldFileAndNoTemporaryFile) {
+    struct Case {
+        const char* what;
+        const char* name;
+        uint64_t size_limit;  // 0: none
+        const char* problem;
+    };
+    const std::vector<Case> cases = {
+        {"full disk", "QTEIL.PAC", 1000, "cannot be written whole"},
+        {"no room at all", "QTEIL.PAC", 1, "cannot be written whole"},
+        {"missing directory", "NODIR\\QTEIL.PAC", 0, "cannot create a temporary file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataRig r;
+        const Bytes old(500, 0x22);
+        write_file(r.data_dir / "QTEIL.PAC", old);
+        // A second link to the old file keeps its bytes whatever happens.
+        std::filesystem::create_hard_link(r.data_dir / "QTEIL.PAC", r.temp.path / "link");
+        const Bytes data(3000, 0x44);
+        const char* problem = nullptr;
+        uint16_t written = 0;
+        {
+            std::optional<FileSizeLimit> full_disk;
+            if (c.size_limit) full_disk.emplace(c.size_limit);
+            written = write_data_file_atomic(r.g, c.name, data.data(), 3000, &problem);
+        }
+        EXPECT_EQ(written, 0);
+        ASSERT_NE(problem, nullptr);
+        EXPECT_STREQ(problem, c.problem);
+        EXPECT_EQ(read_file(r.data_dir / "QTEIL.PAC"), old);
+        EXPECT_EQ(read_file(r.temp.path / "link"), old);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(r.data_dir),
+                                std::filesystem::directory_iterator{}),
+                  1);
+    }
+}
+
+TEST(DataFiles, AWholeWriteOverAFileWithASecondLinkLeavesThatLinksBytes) {
+    DataRig r;
+    write_file(r.data_dir / "QTEIL.PAC", Bytes(500, 0x22));
+    std::filesystem::create_hard_link(r.data_dir / "QTEIL.PAC", r.temp.path / "link");
+    const Bytes data(64, 0x55);
+    EXPECT_EQ(write_data_file_atomic(r.g, "QTEIL.PAC", data.data(), 64), 64);
+    EXPECT_EQ(read_file(r.data_dir / "QTEIL.PAC"), data);
+    EXPECT_EQ(read_file(r.temp.path / "link"), Bytes(500, 0x22));
 }
 
 TEST(DataFiles, LoadingReadsAtMost65535Bytes) {

@@ -89,6 +89,32 @@ TEST(Dos, FileErrors) {
     }
 }
 
+TEST(Dos, DirectoriesRenameAndCommit) {
+    TempDir d;
+    d.write("old.pac", {1, 2});
+    d.write("Target.PAC", {7, 7, 7});
+    Rig r;
+    const std::string base = dos_dir(d);
+    EXPECT_TRUE(r.m.dos_make_directory((base + "GAME").c_str()));
+    EXPECT_TRUE(std::filesystem::is_directory(d.path / "GAME"));
+    EXPECT_FALSE(r.m.dos_make_directory((base + "game").c_str()));  // exists, any case
+    EXPECT_FALSE(r.m.dos_make_directory((base + "NONE\\SUB").c_str()));
+    // Rename replaces a file of the new name, found without regard to case.
+    EXPECT_TRUE(r.m.dos_rename((base + "OLD.PAC").c_str(), (base + "TARGET.pac").c_str()));
+    EXPECT_FALSE(std::filesystem::exists(d.path / "old.pac"));
+    EXPECT_EQ(d.read("Target.PAC"), (std::vector<uint8_t>{1, 2}));
+    // Not onto a directory, not from a missing file or a directory.
+    d.write("b.pac", {3});
+    EXPECT_FALSE(r.m.dos_rename((base + "B.PAC").c_str(), (base + "GAME").c_str()));
+    EXPECT_FALSE(r.m.dos_rename((base + "NONE.PAC").c_str(), (base + "C.PAC").c_str()));
+    EXPECT_FALSE(r.m.dos_rename((base + "GAME").c_str(), (base + "C.PAC").c_str()));
+    EXPECT_EQ(d.read("b.pac"), (std::vector<uint8_t>{3}));
+    const int h = r.m.dos_create((base + "C.PAC").c_str());
+    EXPECT_TRUE(r.m.dos_commit(h));
+    r.m.dos_close(h);
+    EXPECT_FALSE(r.m.dos_commit(h));
+}
+
 TEST(Dos, ClockValue) {
     Rig r;
     r.host.set_time_of_day(12u * 360000 + 7 * 100 + 93);

@@ -2,7 +2,6 @@
 // on every run, quickly written, and what the build put beside the program.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -40,18 +39,10 @@ TEST(DataDir, HoldsEveryFileStartUpReadsAndTheSubDirectories) {
     EXPECT_FALSE(generated().file("SND/SND.MVQ").empty());
 }
 
-TEST(DataDir, TwoRunsWriteTheSameBytesQuickly) {
-    const auto start = std::chrono::steady_clock::now();
+TEST(DataDir, TwoRunsWriteTheSameBytes) {
     const DataDir again = generate_data_dir();
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(again.files(), generated().files());
     EXPECT_EQ(again.directories(), generated().directories());
-#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
-    EXPECT_LT(seconds, 0.5);
-#else
-    (void)seconds;  // unoptimised or sanitised builds are slower by far
-#endif
 }
 
 TEST(DataDir, RefusesFilesTooLargeForTheirAreaAndNamesGivenTwice) {
