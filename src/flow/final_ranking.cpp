@@ -1,7 +1,6 @@
 // The end of a game: one page per player still in it, best first, and the
 // table of the eight best companies that lasts from game to game.
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 #include "core/display.h"
@@ -38,10 +37,12 @@ uint16_t draw_centred(Game& g, uint16_t text, uint16_t y) {
     return draw_text(g, text, centre_text(g, text, 160, y), RANKING_COLOURS);
 }
 
-// The table is kept whole on disk: a write cut short leaves the old file.
-bool write_best_companies_file(Game& g) {
+// Whole or not at all: a write cut short leaves the old file, which the next
+// start still takes.
+bool write_best_companies_file(Game& g, const char** problem) {
     const auto* bytes = reinterpret_cast<const uint8_t*>(g.flow.hall_of_fame.data());
-    return write_data_file(g, BEST_COMPANIES_FILE, bytes, uint16_t(HALL_OF_FAME_SIZE)) == HALL_OF_FAME_SIZE;
+    return write_data_file_atomic(g, BEST_COMPANIES_FILE, bytes, uint16_t(HALL_OF_FAME_SIZE), problem) ==
+           HALL_OF_FAME_SIZE;
 }
 
 // Until a page is clicked; the command keys are off on this screen.
@@ -161,8 +162,8 @@ int16_t record_best_line(Game& g, int32_t value) {
     std::memcpy(entry->company_name, player.company_name, NAME_LENGTH - 1);
     entry->final_worth = value;
     for (int y = 0; y < WORTH_HISTORY_YEARS; ++y) entry->worth_history[y] = player.worth_history[y];
-    if (!write_best_companies_file(g))
-        std::fprintf(stderr, "sealanes: %s: cannot be written\n",
-                     BEST_COMPANIES_FILE);
+    // The game goes on with the new table in memory.
+    const char* problem = "cannot be written";
+    if (!write_best_companies_file(g, &problem)) report_data_file(BEST_COMPANIES_FILE, problem);
     return int16_t(entry - table.begin() + 1);
 }

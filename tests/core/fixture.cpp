@@ -144,20 +144,3 @@ DataRig::DataRig() : data_dir(temp.path / "GR_VESK") {
     locate_data_directory(g);
 }
 
-FileSizeLimit::FileSizeLimit(uint64_t bytes) {
-    // Past the limit a write fails with EFBIG instead of killing the process.
-    old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    old_soft_ = limit.rlim_cur;
-    limit.rlim_cur = bytes;
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) throw std::runtime_error("cannot limit file size");
-}
-
-FileSizeLimit::~FileSizeLimit() {
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = old_soft_;
-    setrlimit(RLIMIT_FSIZE, &limit);
-    std::signal(SIGXFSZ, old_handler_);
-}

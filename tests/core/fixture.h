@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/exit_code.h"
+#include "support/file_size_limit.h"
 #include "support/rig.h"
 #include "support/temp_dir.h"
 
@@ -36,18 +37,6 @@ Bytes fixture_palette();
 // formed. The text file holds "first#\nsecond##".
 void write_resident_files(const std::filesystem::path& data_dir);
 
-// While it lives, no file of this process grows past `bytes`: writes end
-// short, as on a full disk.
-struct FileSizeLimit {
-    explicit FileSizeLimit(uint64_t bytes);
-    ~FileSizeLimit();
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    uint64_t old_soft_;
-    void (*old_handler_)(int);
-};
 
 // A rig whose program lies beside <temp>/GR_VESK, with the data path set up.
 struct DataRig {

@@ -11,6 +11,7 @@
 #include "flow/records_screens.h"
 #include "game.h"
 #include "state/image.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -97,14 +98,28 @@ TEST(RecordBestLine, TheNextStartReadsTheTableBack) {
     EXPECT_EQ(table_bytes(next.g.flow.hall_of_fame), table_bytes(first.g.flow.hall_of_fame));
 }
 
-TEST(RecordBestLine, AFailedWriteSaysSoAndKeepsTheTableInMemory) {
+TEST(RecordBestLine, AFailedWriteSaysSoKeepsTheTableInMemoryAndTheOldFileWhole) {
     RecordsRig r;
     make_current(r.g, 0);
-    std::filesystem::create_directory(r.temp.path / "GR_VESK" / "QTEIL.PAC");
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(record_best_line(r.g, 3'000'000), 1);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "sealanes: QTEIL.PAC: cannot be written\n");
-    EXPECT_EQ(r.g.flow.hall_of_fame[0].final_worth, 3'000'000);
+    const std::filesystem::path file = r.temp.path / "GR_VESK" / "QTEIL.PAC";
+    ASSERT_EQ(record_best_line(r.g, 3'000'000), 1);
+    const Bytes before = read_bytes(file);
+    {
+        // The disk fills up halfway through the next write.
+        const FileSizeLimit full_disk(HALL_OF_FAME_SIZE / 2);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(record_best_line(r.g, 2'000'000), 4);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "sealanes: GR_VESK/QTEIL.PAC: cannot be written whole\n");
+    }
+    EXPECT_EQ(r.g.flow.hall_of_fame[3].final_worth, 2'000'000);
+    EXPECT_EQ(read_bytes(file), before);
+    // The next start takes the old table.
+    Rig next;
+    next.host.set_data_directory((r.temp.path / "GR_VESK").string());
+    locate_data_directory(next.g);
+    read_best_companies(next.g);
+    EXPECT_EQ(table_bytes(next.g.flow.hall_of_fame), before);
 }
 
 TEST(Rating, TheFirstLimitStrictlyBelowTheValueOfTheGamesRow) {
