@@ -185,7 +185,7 @@ void show_voyage_record(Game& g, const VoyageRecord& record) {
     c.screen_changed = 1;
 }
 
-uint16_t check_voyage_record(Game& g, ShipRecord& ship, const PlayerRecord& owner) {
+uint16_t check_voyage_record(Game& g, ShipRecord& ship, PlayerRecord& owner) {
     const uint8_t origin = voyage_origin(g, ship);
     if (origin == 0) return 0;
     VoyageRecord* record = nullptr;

@@ -23,7 +23,7 @@ void show_voyage_record(Game& g, const VoyageRecord& record);
 // voyage_ticks. When that beats the record of its route, the record and the
 // ship's value change and the newspaper is shown; returns 0xFFFF then (the
 // caller enters the map), else 0 with nothing touched.
-uint16_t check_voyage_record(Game& g, ShipRecord& ship, const PlayerRecord& owner);
+uint16_t check_voyage_record(Game& g, ShipRecord& ship, PlayerRecord& owner);
 
 // ---- final ranking --------------------------------------------------------------
 

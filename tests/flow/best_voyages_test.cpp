@@ -128,7 +128,7 @@ TEST(Voyages, RoutesThatNameNoLegOrOnlyOneBuiltInLegSetNoRecord) {
     Voyage v;
     Game& g = v.g;
     ShipRecord& ship = v.ship;
-    const PlayerRecord& owner = v.owner;
+    PlayerRecord& owner = v.owner;
     ship.route[0] = ROUTE_END;
     ship.location = 2;
     ship.voyage_ticks = 1;
