@@ -50,7 +50,7 @@ void set_time_args(Game& g, uint16_t ticks) {
 }
 
 // The port where the voyage began: the end of the first leg that the second
-// leg does not touch. nullopt-like 0 when the route names no leg.
+// leg does not touch; 0 (no node) when the route names no leg.
 uint8_t voyage_origin(const Game& g, const ShipRecord& ship) {
     const auto& segments = g.state.sea_segments;
     if (ship.route[0] >= segments.size()) return 0;

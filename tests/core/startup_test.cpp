@@ -196,7 +196,7 @@ TEST(BestCompanies, OnlyAWholeTableReplacesTheBuiltInOne) {
         if (size) write_file(r.data_dir / "QTEIL.PAC", Bytes(*size, 0x55));
         read_best_companies(r.g);
         const HallOfFame& table = r.g.flow.hall_of_fame;
-        EXPECT_EQ(table[0].final_worth, replaced ? 0x55555555 : 2'259'708) << (size ? *size : 0);
+        EXPECT_EQ(+table[0].final_worth, replaced ? 0x55555555 : 2'259'708) << (size ? *size : 0);
         EXPECT_EQ(table[7].company_name[15], replaced ? 0x55 : 0);
     }
 }

@@ -99,8 +99,8 @@ TEST(Voyages, OnlyAFasterVoyageFromTheRecordsOriginSetsIt) {
         const VoyageRecord before = fresh.g.state.image.voyage_records[1];
         EXPECT_EQ(fresh.arrive(), c.record ? 0xFFFF : 0) << c.what;
         const VoyageRecord& after = fresh.g.state.image.voyage_records[1];
-        EXPECT_EQ(after.record_ticks, c.record ? c.ticks : before.record_ticks) << c.what;
-        EXPECT_EQ(fresh.ship.ship_value, c.record ? 3718 : 3500) << c.what;
+        EXPECT_EQ(+after.record_ticks, c.record ? c.ticks : +before.record_ticks) << c.what;
+        EXPECT_EQ(+fresh.ship.ship_value, c.record ? 3718 : 3500) << c.what;
     }
 }
 
@@ -113,14 +113,14 @@ TEST(Voyages, ARecordTakesTheShipOwnerAndTimeAndRaisesTheValueUpToTheTop) {
         std::memset(fresh.owner.company_name, 'q', 16);
         fresh.sail({1, 50, 50, 14}, 14, 7000);
         EXPECT_EQ(fresh.arrive(), 0xFFFF);
-        EXPECT_EQ(fresh.ship.ship_value, raised) << value;
+        EXPECT_EQ(+fresh.ship.ship_value, raised) << value;
         const VoyageRecord& v = fresh.g.state.image.voyage_records[0];
-        EXPECT_EQ(v.record_ticks, 7000);
+        EXPECT_EQ(+v.record_ticks, 7000);
         EXPECT_EQ(0, std::memcmp(v.ship_name, "swift gull\0\0\0\0\0\0", 16));
         EXPECT_EQ(0, std::memcmp(v.captain_name, "hannah\0\0\0\0", 10));
         EXPECT_EQ(0, std::memcmp(v.company_name, "qqqqqqqqqqqqqqqq", 16));
-        EXPECT_EQ(v.origin, 1);
-        EXPECT_EQ(v.destination, 14);
+        EXPECT_EQ(+v.origin, 1);
+        EXPECT_EQ(+v.destination, 14);
     }
 }
 

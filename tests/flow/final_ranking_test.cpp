@@ -42,11 +42,11 @@ TEST(TakeRichestPlayer, BestFirstTheLowerRecordOnTiesAndNeverTheWorthlessOrAbsen
     for (const auto& [player, value] : {std::pair{1, 700}, {2, 700}, {0, 500}}) {
         const RichestPlayer taken = take_richest_player(r.g);
         ASSERT_EQ(taken.player, &p[player]);
-        EXPECT_EQ(taken.net_worth, value);
-        EXPECT_EQ(p[player].net_worth, 0);
+        EXPECT_EQ(+taken.net_worth, value);
+        EXPECT_EQ(+p[player].net_worth, 0);
     }
     EXPECT_EQ(take_richest_player(r.g).player, nullptr);
-    EXPECT_EQ(p[3].net_worth, 900);
+    EXPECT_EQ(+p[3].net_worth, 900);
     // A value of 0 or below gets no page.
     p[3] = absent;
     EXPECT_EQ(take_richest_player(r.g).player, nullptr);
@@ -73,11 +73,11 @@ TEST(RecordBestLine, EntersBeforeTheFirstSmallerValueAndWritesTheWholeTable) {
             continue;
         }
         const HallOfFameEntry& e = t[size_t(place - 1)];
-        EXPECT_EQ(e.final_worth, value);
+        EXPECT_EQ(+e.final_worth, value);
         EXPECT_EQ(0, std::memcmp(e.company_name, "abcdefghijklmno", 15));
         EXPECT_EQ(e.company_name[15], builtin[size_t(place - 1)].company_name[15]);
-        for (int y = 0; y < WORTH_HISTORY_YEARS; ++y) EXPECT_EQ(e.worth_history[y], 1000 + y);
-        for (int k = 0; k < place - 1; ++k) EXPECT_EQ(t[size_t(k)].final_worth, builtin[size_t(k)].final_worth);
+        for (int y = 0; y < WORTH_HISTORY_YEARS; ++y) EXPECT_EQ(+e.worth_history[y], 1000 + y);
+        for (int k = 0; k < place - 1; ++k) EXPECT_EQ(+t[size_t(k)].final_worth, +builtin[size_t(k)].final_worth);
         for (int k = place; k < HALL_OF_FAME_ENTRIES; ++k)
             EXPECT_EQ(0, std::memcmp(&t[size_t(k)], &builtin[size_t(k - 1)], sizeof(HallOfFameEntry))) << k;
         EXPECT_EQ(read_bytes(file), table_bytes(t)) << value;
@@ -112,7 +112,7 @@ TEST(RecordBestLine, AFailedWriteSaysSoKeepsTheTableInMemoryAndTheOldFileWhole) 
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
                   "sealanes: GR_VESK/QTEIL.PAC: cannot be written whole\n");
     }
-    EXPECT_EQ(r.g.flow.hall_of_fame[3].final_worth, 2'000'000);
+    EXPECT_EQ(+r.g.flow.hall_of_fame[3].final_worth, 2'000'000);
     EXPECT_EQ(read_bytes(file), before);
     // The next start takes the old table.
     Rig next;
@@ -193,11 +193,11 @@ TEST(FinalRanking, OnePagePerPlayerBestFirstThenTheTable) {
     EXPECT_GT(std::count(run.page(2).begin() + 48 * 320, run.page(2).begin() + 49 * 320, uint8_t(0x14)), 40);
     for (int k = 0; k < 8; ++k) EXPECT_GT(run.row_width(2, 60 + 12 * k), 0) << k;
 
-    EXPECT_EQ(run.p[0].net_worth, 0);
-    EXPECT_EQ(run.p[2].net_worth, 0);
-    EXPECT_EQ(run.g.state.image.header.current_player_record,
+    EXPECT_EQ(+run.p[0].net_worth, 0);
+    EXPECT_EQ(+run.p[2].net_worth, 0);
+    EXPECT_EQ(+run.g.state.image.header.current_player_record,
               image_offset_of(run.g.state.image, &run.p[0]));
-    EXPECT_EQ(run.g.flow.hall_of_fame[0].final_worth, 3'000'000);
+    EXPECT_EQ(+run.g.flow.hall_of_fame[0].final_worth, 3'000'000);
     EXPECT_EQ(read_bytes(run.r.temp.path / "GR_VESK" / "QTEIL.PAC"), table_bytes(run.g.flow.hall_of_fame));
 }
 
