@@ -39,7 +39,7 @@ extern const TextSource records_texts{"texts_records.cpp", R"TEXTS(
 0x3ee take the first place
 0x3ef with a worth of
 0x3f0 *J
-0x3f1 in second place,
+0x3f1 close behind them,
 0x3f2 after *I years at sea,
 0x3f3 captain *D
 0x3f4 and the company
@@ -47,7 +47,7 @@ extern const TextSource records_texts{"texts_records.cpp", R"TEXTS(
 0x3f6 come in at place *L
 0x3f7 with a worth of
 0x3f8 *J
-0x3f9 third place goes to
+0x3f9 a little further back
 0x3fa captain *D
 0x3fb and the company
 0x3fc *Q
