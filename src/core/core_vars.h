@@ -54,7 +54,6 @@ constexpr size_t FONT_SIZE = 51 * 74;
 constexpr size_t MARKER_AREA_SIZE = 1648;
 constexpr size_t HAU_AREA_SIZE = 26112;
 constexpr size_t DATA_PATH_SIZE = 260;
-constexpr size_t HALL_OF_FAME_SIZE = 1120;  // the image of "QTEIL.PAC"
 
 // The data directory beside the program; every file name is relative to it.
 constexpr char DATA_DIR_NAME[] = "GR_VESK\\";
@@ -91,8 +90,6 @@ struct CoreVars {
     uint16_t hau_length = 0;
     std::array<uint16_t, HAU_PICTURE_LIMIT + 1> hau_picture_offsets{};
     uint16_t hau_picture_count = 0;
-    // The best-companies table as read at start-up; the ranking reads and extends it.
-    std::array<uint8_t, HALL_OF_FAME_SIZE> hall_of_fame{};
 
     // Screen protocol.
     uint16_t current_screen = SCREEN_NONE;

@@ -126,7 +126,7 @@ void read_best_companies(Game& g) {
     // One byte more than the table, so that a longer file is told from a whole one.
     std::array<uint8_t, HALL_OF_FAME_SIZE + 1> file{};
     if (read_data_file(g, "QTEIL.PAC", file.data(), file.size()) == HALL_OF_FAME_SIZE)
-        std::copy_n(file.begin(), HALL_OF_FAME_SIZE, g.core.hall_of_fame.begin());
+        std::memcpy(g.flow.hall_of_fame.data(), file.data(), HALL_OF_FAME_SIZE);
 }
 
 void seed_sea_weather(Game& g) {

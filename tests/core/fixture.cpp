@@ -144,3 +144,4 @@ DataRig::DataRig() : data_dir(temp.path / "GR_VESK") {
     rig.host.set_data_directory(data_dir.string());
     locate_data_directory(g);
 }
+

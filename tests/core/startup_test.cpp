@@ -193,11 +193,11 @@ TEST(BestCompanies, OnlyAWholeTableReplacesTheBuiltInOne) {
         {std::nullopt, false}, {100, false}, {1119, false}, {1120, true}, {1121, false}};
     for (const auto& [size, replaced] : cases) {
         DataRig r;
-        r.g.core.hall_of_fame.fill(0x44);
         if (size) write_file(r.data_dir / "QTEIL.PAC", Bytes(*size, 0x55));
         read_best_companies(r.g);
-        EXPECT_EQ(r.g.core.hall_of_fame[0], replaced ? 0x55 : 0x44) << (size ? *size : 0);
-        EXPECT_EQ(r.g.core.hall_of_fame[HALL_OF_FAME_SIZE - 1], replaced ? 0x55 : 0x44);
+        const HallOfFame& table = r.g.flow.hall_of_fame;
+        EXPECT_EQ(+table[0].final_worth, replaced ? 0x55555555 : 2'259'708) << (size ? *size : 0);
+        EXPECT_EQ(table[7].company_name[15], replaced ? 0x55 : 0);
     }
 }
 

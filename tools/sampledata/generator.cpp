@@ -7,6 +7,7 @@
 #include "heads.h"
 #include "news_files.h"
 #include "ship_art.h"
+#include "records_art.h"
 
 namespace sampledata {
 
@@ -30,6 +31,7 @@ constexpr std::array kGroups = {
     FileGroup{"news", write_news_files},
     FileGroup{"auction and options", write_auction_and_options_art},
     FileGroup{"ship screens", write_ship_files},
+    FileGroup{"best voyages and ranking", write_records_art},
 };
 
 }  // namespace

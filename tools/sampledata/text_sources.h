@@ -36,5 +36,6 @@ extern const TextSource world_texts;
 extern const TextSource office_texts;
 extern const TextSource auction_options_texts;
 extern const TextSource ships_texts;
+extern const TextSource records_texts;
 
 }  // namespace sampledata
