@@ -191,7 +191,7 @@ void handle_shipyard_screen(Game& g) {
         case ITEM_INSTALMENTS: return start_instalments(g);
         case ITEM_CHANGE_AMOUNT: return change_instalment(g);
         case ITEM_PAY: return pay_instalment(g);
-        case ITEM_SELL: return start_sale(g);
+        case ITEM_SELL: return start_ship_sale(g);
         case ITEM_REPEAT_OFFER: return say(g, g.ships.limit_text);
         case ITEM_ACCEPT_OFFER: return accept_sale(g);
         case ITEM_BACK: return back_to_lobby_menu(g);

@@ -11,6 +11,6 @@ void propose_instalment(Game& g);
 void change_instalment(Game& g);
 void pay_instalment(Game& g);
 
-void start_sale(Game& g);
+void start_ship_sale(Game& g);
 void offer_sale(Game& g);
 void accept_sale(Game& g);

@@ -137,7 +137,7 @@ void pay_instalment(Game& g) {
 
 // ---- the sale ---------------------------------------------------------------
 
-void start_sale(Game& g) {
+void start_ship_sale(Game& g) {
     g.ships.dialog_mode = 0;
     list_ships_in_port(g);
     choose_ship(g, TEXT_NOTHING_TO_SELL, offer_sale, true);

@@ -147,10 +147,13 @@ TEST(FleetListScreen, LyingInAPortAndBoundForItShowTheSamePortName) {
 
 TEST(FleetListScreen, AShipStartsTheDepartureAndAnythingElseClosesTheList) {
     FleetList r;
-    r.ship(0, "ready", 1).crew_fitness = 60;
+    ShipRecord& ready = r.ship(0, "ready", 1);
+    ready.crew_fitness = 60;
+    ready.wage_level = 200;  // a crew content with its pay
     enter_fleet_list_screen(r.g);
     r.g.core.clicked_hotspot = 0x11E;
     handle_fleet_list_screen(r.g);
+    EXPECT_EQ(r.g.core.current_screen, SCREEN_ROUTE_PLANNING);
     EXPECT_EQ(r.g.core.clicked_hotspot, 0);
     EXPECT_EQ(r.g.ui.hotspot_origin_x, 0);
     EXPECT_EQ(r.g.ui.hotspot_origin_y, 2);
@@ -158,6 +161,9 @@ TEST(FleetListScreen, AShipStartsTheDepartureAndAnythingElseClosesTheList) {
 
     r.g.ui.hotspot_origin_y = 0;
     r.g.ui.cursor_picture = 0;
+    r.g.core.current_screen = SCREEN_MAP;
+    enter_map_screen(r.g);
+    enter_fleet_list_screen(r.g);
     r.g.core.clicked_hotspot = 0x4000;
     handle_fleet_list_screen(r.g);
     EXPECT_EQ(r.g.core.current_screen, SCREEN_MAP);

@@ -44,7 +44,7 @@ MapRig::MapRig() {
     std::copy(texts.begin(), texts.end(), c.unpack_scratch.begin());
     build_text_table(g, uint16_t(texts.size()));
 
-    temp.write("GR_VESK/STA.PAC", data.file("STA.PAC"));
+    data.save(temp.path);  // the screens a click opens load their files
     host.set_data_directory((temp.path / "GR_VESK").string());
     locate_data_directory(g);
 

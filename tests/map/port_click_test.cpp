@@ -19,7 +19,8 @@ struct PortClick : MapRig {
         StateVars& st = g.state;
         st.current_ship = st.selected_office = st.current_yard = st.return_screen = SENTINEL;
     }
-    void click(uint16_t port, uint16_t buttons = 1) {
+    // The right button: the port menu opens over the map, loading nothing.
+    void click(uint16_t port, uint16_t buttons = 2) {
         g.core.clicked_hotspot = uint16_t(port + 0x13);
         g.ui.pressed_buttons = buttons;
         handle_map_screen(g);
@@ -40,7 +41,7 @@ struct PortClick : MapRig {
 }  // namespace
 
 TEST(PortClick, AShipLyingThereHoldsTheTradeAndPays) {
-    for (uint16_t buttons : {1, 2}) {
+    for (uint16_t buttons : {2, 3}) {
         PortClick r;
         r.ship(0, "far away", -3).ship_state = 0;  // bound for port 3
         r.ship(2, "sea dog", 3);
@@ -119,7 +120,7 @@ TEST(PortClick, APortOfTwoSectionsIsClickedInBoth) {
         enter_map_screen(r.g);
         r.ship(0, "sea dog", 11);
         r.g.core.clicked_hotspot = 11 + 0x13;
-        r.g.ui.pressed_buttons = 1;
+        r.g.ui.pressed_buttons = 2;  // the port menu: the office would need its resident files
         handle_map_screen(r.g);
         EXPECT_EQ(r.g.state.current_port_index, 10) << section;
         EXPECT_EQ(r.g.state.current_ship, r.ship_offset(0)) << section;

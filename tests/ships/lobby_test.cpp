@@ -33,7 +33,7 @@ TEST(Lobby, EntryGreetsWithTheYardsNameOrSaysTheMessageLeftForIt) {
         if (message == 0) {
             EXPECT_GE(said, 0x317);
             EXPECT_LE(said, 0x31A);
-            EXPECT_EQ(r.g.ui.borrowed.current_item, +r.yard().yard_name_text);
+            EXPECT_EQ(r.g.state.current_item, +r.yard().yard_name_text);
         } else {
             EXPECT_EQ(said, message);
         }

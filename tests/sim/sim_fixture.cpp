@@ -32,16 +32,27 @@ void install_sample_fonts(Game& g) {
 }  // namespace
 
 const sampledata::DataDir& world_data() {
-    static const sampledata::DataDir d = [] {
-        sampledata::DataDir files;
-        sampledata::write_palette_file(files);
-        sampledata::write_songs(files);
-        sampledata::write_film_files(files);
-        sampledata::write_news_files(files);
-        return files;
-    }();
+    static const sampledata::DataDir d = sampledata::generate_data_dir();
     return d;
 }
+
+namespace {
+
+// The resident files the map reads from memory: the films and news end on it.
+void install_map_areas(Game& g) {
+    CoreVars& c = g.core;
+    auto install = [](const sampledata::Bytes& file, uint8_t* area) {
+        std::copy(file.begin(), file.end(), area);
+        return uint16_t(file.size());
+    };
+    c.map_file_length = install(world_data().file("KONTI.PAC"), c.map_file_area.data());
+    install(world_data().file("MER.UNP"), c.sea_texture_area.data());
+    c.marker_length = install(world_data().file("VERSA.PAC"), c.marker_area.data());
+    c.hau_length = install(world_data().file("HAU.PAC"), c.hau_area.data());
+    index_hau_pictures(g);
+}
+
+}  // namespace
 
 SimRig::SimRig(const sampledata::DataDir* files) {
     host.set_clock_seed(7919);  // chance varies from call to call
@@ -51,6 +62,7 @@ SimRig::SimRig(const sampledata::DataDir* files) {
     locate_data_directory(g);
     install_sample_fonts(g);
     install_sample_texts(g);
+    install_map_areas(g);
     set_planar_video_mode(g);
     hook_timer_tick(g);
     init_mouse(g);
