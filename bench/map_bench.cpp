@@ -66,4 +66,26 @@ void BM_MapPassWithTenOffices(benchmark::State& state) {
 }
 BENCHMARK(BM_MapPassWithTenOffices);
 
+// Route planning with ten flags and a full route of markers: the planning
+// screen's own work each pass (flags, decorations, markers) on top of a
+// main-loop pass.
+void BM_RoutePlanningPassWithFullRoute(benchmark::State& state) {
+    MapGame m;
+    Game& g = *m.game;
+    PlayerRecord& p = current_player(g);
+    for (int k = 0; k < OFFICE_SLOTS; ++k) p.offices[k].office_port = uint16_t(k + 1);
+    g.core.current_screen = SCREEN_ROUTE_PLANNING;
+    enter_map_screen(g);
+    RouteList& route = g.map.route_list;
+    const uint8_t nodes[] = {1, 50, 5, 2, 3, 4, 6, 7, 51, 9, 10, 11, 55, 8, 1, 2, 3};
+    for (size_t i = 0; i < std::size(nodes); ++i) route[i] = {nodes[i], 0, uint16_t(i * 10)};
+    for (int k = 0; k < 3; ++k) main_loop_pass(g);
+    for (auto _ : state) {
+        g.core.flag_ticks = 0;
+        g.core.film_ticks = 0;  // the markers step with it
+        main_loop_pass(g);
+    }
+}
+BENCHMARK(BM_RoutePlanningPassWithFullRoute);
+
 }  // namespace

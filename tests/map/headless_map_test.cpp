@@ -2,42 +2,14 @@
 // game for one captain from port 1, then F1 to F4, a section button and F6.
 #include <gtest/gtest.h>
 
-#include <png.h>
-
 #include <fstream>
 #include <sstream>
 
+#include "map/headless_shots.h"
 #include "support/child.h"
 #include "support/temp_dir.h"
 
 namespace {
-
-const std::string RUNNER = std::string(SEALANES_BUILD_DIR) + "/sealanes-headless";
-
-struct Shot {
-    std::vector<uint8_t> rgb;  // 320 x 200 x 3, empty when unreadable
-    bool read(const std::filesystem::path& file) {
-        png_image image{};
-        image.version = PNG_IMAGE_VERSION;
-        if (!png_image_begin_read_from_file(&image, file.c_str())) return false;
-        image.format = PNG_FORMAT_RGB;
-        rgb.resize(PNG_IMAGE_SIZE(image));
-        const bool ok = image.width == 320 && image.height == 200 &&
-                        png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr);
-        if (!ok) rgb.clear();
-        return ok;
-    }
-};
-
-// Whether two shots agree over columns [x0, x1) of rows [y0, y1).
-bool agree(const Shot& a, const Shot& b, int x0, int y0, int x1, int y1) {
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            for (int k = 0; k < 3; ++k)
-                if (a.rgb[(size_t(y) * 320 + size_t(x)) * 3 + k] != b.rgb[(size_t(y) * 320 + size_t(x)) * 3 + k])
-                    return false;
-    return true;
-}
 
 // The map window right of the fleet button, above the pointer's start (160, 100).
 bool same_map(const Shot& a, const Shot& b) { return agree(a, b, 80, 14, 316, 96); }

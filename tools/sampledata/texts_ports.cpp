@@ -12,14 +12,14 @@ extern const TextSource port_texts{"texts_ports.cpp", R"TEXTS(
 0x035 rule: 
 0x036 exports: 
 # Descriptions, 0x82 + port number.
-0x083 an old harbour town/with deep water quays
+0x083 an old port town/with deep quays
 0x084 a busy river mouth/full of barges
 0x085 a walled city/on a rocky bay
 0x086 a fishing town/under the downs
-0x087 a growing port/with new warehouses
+0x087 a growing port/with new stores
 0x088 a marsh harbour/behind long dykes
 0x089 a windy cape town/loved by whalers
-0x08a a market town/on a sheltered firth
+0x08a a market town/on a quiet firth
 0x08b an island port/ruled by merchants
 0x08c a mill town/at the estuary
 0x08d a naval base/with a canal basin
