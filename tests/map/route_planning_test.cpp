@@ -2,10 +2,13 @@
 // ship's range, and the departure's writes into the ship.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "map/map_fixture.h"
 #include "core/display.h"
+#include "core/main_loop.h"
+#include "hosts/headless_host.h"
 #include "core/timer.h"
 #include "map/map_screens.h"
 #include "ui/pointer.h"
@@ -183,4 +186,55 @@ TEST(RoutePlanningScreen, ARouteHoldsFifteenLegsAndNeverASixteenth) {
     for (int i = 0; i < 15; ++i) EXPECT_EQ(r.s->route[i], i + 1) << i;
     EXPECT_EQ(r.s->route[15], 0xFF);
     EXPECT_EQ(r.s->state_timer, 179);  // the byte after the route is untouched by it
+}
+
+namespace {
+
+void keep_picture(const platform::Machine& m, const std::string& name) {
+    const char* dir = std::getenv("SEALANES_PICTURES");
+    if (dir == nullptr) return;
+    EXPECT_TRUE(write_png(std::string(dir) + "/" + name, m));
+}
+
+}  // namespace
+
+// The real passes: the map of the ship's port, F6, a click on its row, left
+// clicks out to port 3 (three legs), then a right click there sets sail.
+TEST(RoutePlanningScreen, PlannedAndSailedThroughTheMainLoop) {
+    Planning r;
+    load_base_palette(r.g);
+    r.g.state.image.header.map_section = 4;
+    enter_map_screen(r.g);
+    auto passes = [&](int n) {
+        for (int k = 0; k < n; ++k) main_loop_pass(r.g);
+    };
+    auto click = [&](int x, int y, bool right = false) {
+        r.host.click_at(r.m.frame_number() + 2, x, y, right);
+        passes(12);
+    };
+    passes(4);
+    keep_picture(r.m, "route-planning-map.png");
+
+    r.m.press_key(platform::Key::F6);
+    r.m.release_key(platform::Key::F6);
+    passes(4);
+    ASSERT_EQ(r.g.core.current_screen, SCREEN_FLEET_LIST);
+    click(150, 127);  // the one row, above the foot
+    ASSERT_EQ(r.g.core.current_screen, SCREEN_ROUTE_PLANNING);
+    click(144, 60);  // waypoint 50's square, (141, 56) being port 5's
+    click(167, 45);  // port 3
+    const std::vector<int> planned = r.route();
+    EXPECT_EQ(planned, (std::vector<int>{1, 50, 5, 3}));
+    const size_t legs = planned.size() - 1;
+    passes(4);
+    keep_picture(r.m, "route-planning.png");
+
+    click(167, 45, true);
+    EXPECT_EQ(r.g.core.current_screen, SCREEN_MAP);
+    EXPECT_EQ(r.s->location, -3);
+    EXPECT_EQ(r.s->last_node, 1);
+    EXPECT_EQ(r.s->state_timer, 179);
+    EXPECT_EQ(r.s->purse, 5000 - 300);
+    for (size_t i = 0; i < legs; ++i) EXPECT_EQ(r.s->route[i], r.g.map.route_list[i + 1].segment) << i;
+    EXPECT_EQ(r.s->route[legs], 0xFF);
 }

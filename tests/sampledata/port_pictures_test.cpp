@@ -34,7 +34,9 @@ TEST(PortPictures, DecodeToTheirSizesWithinTheirRoom) {
         const auto pixels = decode(file, sampledata::Packing::delta, 32000);
         ASSERT_TRUE(pixels) << n;
         EXPECT_EQ(pixels->size(), n == 0 ? 184u * 99u : 108u * 75u) << n;
-        if (n > 0) EXPECT_TRUE(seen.insert(*pixels).second) << "port " << n << " looks like another";
+        if (n > 0) {
+            EXPECT_TRUE(seen.insert(*pixels).second) << "port " << n << " looks like another";
+        }
     }
     // The frame is see-through around its board only at the corners.
     const auto frame = decode(generated().file(picture_name(0)), sampledata::Packing::delta, 32000);
