@@ -2,6 +2,7 @@
 // description, main export and political category, over the map, until a
 // mouse button is pressed.
 #include <cstdio>
+#include <iterator>
 
 #include "core/display.h"
 #include "core/files.h"
@@ -66,8 +67,8 @@ void draw_port_picture(Game& g, unsigned number, const PortPictureSpec& spec) {
 // The good of the larger of the port's two offers; 0 when both are empty.
 uint16_t main_export(Game& g, const PortRecord& port) {
     uint16_t best_goods = 0, best_quantity = 0;
-    for (uint16_t offset : port.offers) {
-        const MarketEntry* offer = find_offer_entry(g.state.image, offset);
+    for (size_t i = 0; i < std::size(port.offers); ++i) {
+        const MarketEntry* offer = find_offer_entry(g.state.image, port.offers[i]);
         const uint16_t quantity = offer ? uint16_t(offer->quantity) : 0;
         if (quantity > best_quantity) {
             best_quantity = quantity;

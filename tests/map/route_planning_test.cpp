@@ -59,7 +59,7 @@ TEST(Departure, OpensThePlanningMapFromTheShipsPort) {
     r.g.state.image.header.map_section = 2;
     r.depart();
     EXPECT_EQ(r.g.core.current_screen, SCREEN_ROUTE_PLANNING);
-    EXPECT_EQ(r.g.state.image.header.map_section, 4);  // port 1's section
+    EXPECT_EQ(+r.g.state.image.header.map_section, 4);  // port 1's section
     EXPECT_EQ(r.route(), (std::vector<int>{1}));
     EXPECT_EQ(r.g.state.money_amount, 300);
     EXPECT_EQ(r.g.state.current_ship, r.ship_offset(0));
@@ -87,7 +87,7 @@ TEST(Departure, IsRefusedForUnpaidWagesAnUnfitCrewOrAWageTooLow) {
         r.s->wage_level = k.wage;
         r.depart();
         EXPECT_EQ(r.g.core.current_screen == SCREEN_ROUTE_PLANNING, k.opens) << k.what;
-        EXPECT_EQ(r.s->location, 1) << k.what;
+        EXPECT_EQ(+r.s->location, 1) << k.what;
     }
 }
 
@@ -96,7 +96,7 @@ TEST(Departure, NamesTheOwedWagesWhenThePurseCannotPay) {
     r.s->purse = 299;
     r.depart();
     EXPECT_EQ(r.g.core.current_screen, SCREEN_MAP);
-    EXPECT_EQ(r.s->purse, 299);
+    EXPECT_EQ(+r.s->purse, 299);
     const std::string owed(reinterpret_cast<const char*>(r.g.ui.text_arg_j.data()), 5);
     EXPECT_EQ(owed.substr(0, 2), "30");  // the money text of 300 tenths
 }
@@ -134,7 +134,7 @@ TEST(RoutePlanningScreen, RightClicksSailOnlyToAPortOnTheRoute) {
     r.click(50, 2);  // a waypoint
     r.click(11, 2);  // a port off the route
     EXPECT_EQ(r.g.core.current_screen, SCREEN_ROUTE_PLANNING);
-    EXPECT_EQ(r.s->location, 1);
+    EXPECT_EQ(+r.s->location, 1);
 
     // A port in the middle of the route: the ship sails only that far.
     size_t stop = planned.size() - 2;
@@ -143,10 +143,10 @@ TEST(RoutePlanningScreen, RightClicksSailOnlyToAPortOnTheRoute) {
     const int middle = planned[stop];
     r.click(uint8_t(middle), 2);
     EXPECT_EQ(r.g.core.current_screen, SCREEN_MAP);
-    EXPECT_EQ(r.s->location, -middle);
+    EXPECT_EQ(+r.s->location, -middle);
     EXPECT_EQ(r.s->last_node, 1);
-    EXPECT_EQ(r.s->state_timer, 179);
-    EXPECT_EQ(r.s->purse, 5000 - 300);
+    EXPECT_EQ(+r.s->state_timer, 179);
+    EXPECT_EQ(+r.s->purse, 5000 - 300);
     EXPECT_EQ(r.s->route[0], r.g.map.route_list[1].segment);
     EXPECT_EQ(r.s->route[stop], 0xFF);
     EXPECT_EQ(r.g.ui.cursor_picture, 0);
@@ -158,8 +158,8 @@ TEST(RoutePlanningScreen, TheDeparturePortLeavesWithoutSailingAndSteamersWaitADa
     r.click(7);
     r.click(1, 2);
     EXPECT_EQ(r.g.core.current_screen, SCREEN_MAP);
-    EXPECT_EQ(r.s->location, 1);
-    EXPECT_EQ(r.s->purse, 5000);
+    EXPECT_EQ(+r.s->location, 1);
+    EXPECT_EQ(+r.s->purse, 5000);
 
     Planning steam;
     steam.s->ship_type = 3;  // a steamer, range 1,800
@@ -167,8 +167,8 @@ TEST(RoutePlanningScreen, TheDeparturePortLeavesWithoutSailingAndSteamersWaitADa
     steam.depart();
     steam.click(3);
     steam.click(3, 2);
-    EXPECT_EQ(steam.s->location, -3);
-    EXPECT_EQ(steam.s->state_timer, 358);
+    EXPECT_EQ(+steam.s->location, -3);
+    EXPECT_EQ(+steam.s->state_timer, 358);
 }
 
 TEST(RoutePlanningScreen, ARouteHoldsFifteenLegsAndNeverASixteenth) {
@@ -182,10 +182,10 @@ TEST(RoutePlanningScreen, ARouteHoldsFifteenLegsAndNeverASixteenth) {
     EXPECT_EQ(list[16].node, 0);
 
     r.click(16, 2);  // the 15th leg's port
-    EXPECT_EQ(r.s->location, -16);
+    EXPECT_EQ(+r.s->location, -16);
     for (int i = 0; i < 15; ++i) EXPECT_EQ(r.s->route[i], i + 1) << i;
     EXPECT_EQ(r.s->route[15], 0xFF);
-    EXPECT_EQ(r.s->state_timer, 179);  // the byte after the route is untouched by it
+    EXPECT_EQ(+r.s->state_timer, 179);  // the byte after the route is untouched by it
 }
 
 namespace {
@@ -231,10 +231,10 @@ TEST(RoutePlanningScreen, PlannedAndSailedThroughTheMainLoop) {
 
     click(167, 45, true);
     EXPECT_EQ(r.g.core.current_screen, SCREEN_MAP);
-    EXPECT_EQ(r.s->location, -3);
+    EXPECT_EQ(+r.s->location, -3);
     EXPECT_EQ(r.s->last_node, 1);
-    EXPECT_EQ(r.s->state_timer, 179);
-    EXPECT_EQ(r.s->purse, 5000 - 300);
+    EXPECT_EQ(+r.s->state_timer, 179);
+    EXPECT_EQ(+r.s->purse, 5000 - 300);
     for (size_t i = 0; i < legs; ++i) EXPECT_EQ(r.s->route[i], r.g.map.route_list[i + 1].segment) << i;
     EXPECT_EQ(r.s->route[legs], 0xFF);
 }
