@@ -31,7 +31,8 @@ std::vector<uint8_t> wheel_area(const std::string& file) {
     return area;
 }
 
-// From the start menu through the set-up of two players to the first map.
+// From the start menu through the set-up of two players and the two opening
+// auctions, each ended by Esc without a bid, to the first map.
 std::string new_game_of_two() {
     const char* keys[] = {"key n",         "key 2",     "type anna", "key enter", "key f", "type tea and co",
                           "key enter",     "key 1",     "key y",     "type bob",  "key enter", "key m",
@@ -40,6 +41,7 @@ std::string new_game_of_two() {
     s << "at 400 key space\n";  // skips the intro
     int frame = 900;
     for (const char* k : keys) s << "at " << (frame += 40) << " " << k << "\n";
+    s << "at 1700 key esc\nat 1900 key esc\n";
     return s.str();
 }
 
