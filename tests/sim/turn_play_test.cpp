@@ -58,7 +58,8 @@ TEST(TurnPlay, TwoPlayersEndTheirTurnsAndTheDaysMoveTheDate) {
         script << "at " << start + 10 << " key tab\n";
         script << "at " << start + 390 << " shot second" << c << ".png\n";
         if (c + 1 < CYCLES) script << "at " << start + 400 << " key tab\n";
-        else script << "at " << start + 400 << " click 270 20\n";  // the map's end-of-turn button
+        else  // the map's end-of-turn button; the pointer then leaves the wheels
+            script << "at " << start + 400 << " click 270 20\nat " << start + 410 << " move 0 0\n";
     }
     const int end = FIRST_TURN + CYCLES * CYCLE_FRAMES;
     script << "at " << end << " shot first" << CYCLES << ".png\n";
