@@ -22,6 +22,8 @@ void fill_fleets(GameState& s) {
     s.header.date_year = 1856;
     s.header.end_year = 1870;
     for (int p = 0; p < PLAYER_COUNT; ++p) {
+        s.player_table[p].net_worth = 1000000;  // well clear of bankruptcy
+        s.player_table[p].raid_countdown = 100;  // no raid film in the 20 days
         for (int slot = 0; slot < FLEET_SIZE; ++slot) {
             ShipRecord& sh = s.player_table[p].ships[slot];
             sh = ShipRecord{};

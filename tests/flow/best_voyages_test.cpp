@@ -9,6 +9,8 @@
 #include "flow/records_fixture.h"
 #include "flow/records_screens.h"
 #include "game.h"
+#include "sim/ship_day.h"
+#include "sim/sim_vars.h"
 #include "state/image.h"
 #include "ui/context.h"
 #include "ui/pointer.h"
@@ -199,6 +201,83 @@ TEST(Newspaper, EndsOnTimeOnAKeyOrOnAFreshClickButNotOnAHeldButton) {
         if (c.input == 2) {
             EXPECT_EQ(read_mouse_buttons(n.g), 0);
         }
+    }
+}
+
+// A ship of the day loop that reaches port 2 on its last leg from port 15:
+// the real arrival checks the record, the newspaper runs to its key, then
+// the map comes back before the ship's voyage time is cleared.
+// When the map came back, the ship's voyage time then, and how often.
+struct MapReturn {
+    uint64_t frame = 0;
+    uint16_t voyage_ticks = 0;
+    int calls = 0;
+};
+
+struct Arrival {
+    Voyage v;
+    SimCalls calls = SIM_CALLS;
+    static inline MapReturn map;
+    static inline const ShipRecord* watched = nullptr;
+
+    explicit Arrival(uint16_t ticks_before) {
+        map = {};
+        watched = &v.ship;
+        calls.enter_map_screen = [](Game& g) {
+            map = {g.machine.frame_number(), watched->voyage_ticks, map.calls + 1};
+        };
+        v.g.sim.calls = &calls;
+        GameState& s = v.g.state.image;
+        port_record(s, 2).port_status = 1;  // no raid or seizure on arrival
+        v.sail({15, 50, 50, 2}, -2, ticks_before);
+        auto& seg = v.g.state.sea_segments;
+        for (const int leg : {10, 11}) {
+            seg[size_t(leg)].length = 60;
+            seg[size_t(leg)].weather_state = 0;
+        }
+        v.ship.ship_type = 5;
+        v.ship.base_speed = 120;
+        v.ship.crew_fitness = 100;
+        v.ship.last_node = 50;
+        v.ship.distance_sailed = 120 - 10;  // ten short of port 2
+    }
+};
+
+TEST(Voyages, AnArrivalOfTheShipDayBeatingTheRecordShowsTheNewsAndThenTheMap) {
+    // Built-in record 2: port 15 to port 2 in 4,676 ticks; the arrival day adds at most 179.
+    for (const auto& [before, record] : {std::pair<uint16_t, bool>{4000, true}, {4676, false}}) {
+        Arrival a(before);
+        Voyage& v = a.v;
+        const uint16_t price = ship_type_record(v.g.state.image, 5).type_price;
+        const uint16_t at_sea_value = uint16_t(3500 - price / 4000);
+        const uint64_t start = v.r.m.frame_number();
+        const uint64_t key = start + 40;
+        v.r.host.key_at(key, platform::Key::Space);
+        v.r.shoot_at(key - 10);
+
+        simulate_ships_day(v.g, v.owner);
+
+        ASSERT_EQ(+v.ship.location, 2) << before;
+        EXPECT_EQ(+v.ship.voyage_ticks, 179) << "the time in port starts: " << before;
+        const VoyageRecord& r2 = v.g.state.image.voyage_records[1];
+        if (!record) {
+            EXPECT_EQ(+r2.record_ticks, 4676);
+            EXPECT_EQ(+v.ship.ship_value, at_sea_value);
+            EXPECT_EQ(a.map.calls, 0);
+            EXPECT_EQ(v.r.m.frame_number(), start) << "no newspaper";
+            continue;
+        }
+        EXPECT_GT(+a.map.voyage_ticks, before) << "the arrival day's time counts";
+        EXPECT_LE(+a.map.voyage_ticks, before + 179);
+        EXPECT_EQ(+r2.record_ticks, a.map.voyage_ticks);
+        EXPECT_EQ(0, std::memcmp(r2.ship_name, "swift gull\0\0\0\0\0\0", 16));
+        EXPECT_EQ(0, std::memcmp(r2.company_name, "gull lines\0\0\0\0\0\0", 16));
+        EXPECT_EQ(+v.ship.ship_value, at_sea_value + at_sea_value / 16);
+        // The page was up until the key, and the map came after it, once.
+        const auto& page = v.r.shots.at(key - 10);
+        EXPECT_EQ(page[100 * 320 + 305], NEWS_PAPER);
+        EXPECT_EQ(a.map.calls, 1);
+        EXPECT_GE(a.map.frame, key);
     }
 }
 
