@@ -3,14 +3,8 @@
 // office store, its sale back to the port, and the way out to the map.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "core/program.h"
-#include "hosts/headless_script.h"
 #include "state/image.h"
-#include "support/exit_code.h"
 #include "support/play_script.h"
-#include "support/rig.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -35,17 +29,14 @@ TEST(HeadlessOffice, BuyIntoTheStoreAndSellItBack) {
     at("shot " + (dir.path / "map-again.png").string(), 20);
     at("quit");
 
-    Rig rig;
-    rig.host.set_data_directory(SEALANES_BUILD_DIR "/GR_VESK");
-    std::istringstream in(script.str());
-    bool shots_ok = true;
-    std::string error;
-    ASSERT_TRUE(load_script(in, rig.host, &shots_ok, &error)) << error;
 
     // What the office's port holds before the game starts changing it.
     const GameState& start = builtin_game_state();
     const MarketEntry first = start.offer_entries[(start.port_table[0].offers[0] - OFFER_ENTRIES_OFFSET) / MARKET_ENTRY_SIZE];
-    EXPECT_EQ(exit_code_of([&] { run_program(rig.g); }), 0);
+    Rig rig;
+    bool shots_ok = false;
+    std::string error;
+    ASSERT_EQ(play(rig, script, &shots_ok, &error), 0) << error;
     EXPECT_TRUE(shots_ok);
 
     Game& g = rig.g;

@@ -5,6 +5,11 @@
 #include <sstream>
 #include <string>
 
+#include "core/program.h"
+#include "hosts/headless_script.h"
+#include "support/exit_code.h"
+#include "support/rig.h"
+
 struct PlayScript {
     std::ostringstream text;
     int frame = 1500;
@@ -23,3 +28,14 @@ struct PlayScript {
     }
     std::string str() const { return text.str(); }
 };
+
+// Plays the script in this process on the sample data beside the build: the
+// program's exit code, or -1 with the script's fault in *error. *shots_ok
+// tells whether every shot was written.
+inline int play(Rig& rig, const PlayScript& script, bool* shots_ok, std::string* error) {
+    rig.host.set_data_directory(SEALANES_BUILD_DIR "/GR_VESK");
+    std::istringstream in(script.str());
+    *shots_ok = true;
+    if (!load_script(in, rig.host, shots_ok, error)) return -1;
+    return exit_code_of([&] { run_program(rig.g); });
+}
