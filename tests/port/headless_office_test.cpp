@@ -34,10 +34,7 @@ TEST(HeadlessOffice, BuyIntoTheStoreAndSellItBack) {
     const GameState& start = builtin_game_state();
     const MarketEntry first = start.offer_entries[(start.port_table[0].offers[0] - OFFER_ENTRIES_OFFSET) / MARKET_ENTRY_SIZE];
     Rig rig;
-    bool shots_ok = false;
-    std::string error;
-    ASSERT_EQ(play(rig, script, &shots_ok, &error), 0) << error;
-    EXPECT_TRUE(shots_ok);
+    ASSERT_TRUE(played(rig, script));
 
     Game& g = rig.g;
     GameState& image = g.state.image;

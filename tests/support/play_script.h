@@ -2,6 +2,8 @@
 // the one before, from the frame the intro has surely started.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
 
@@ -29,13 +31,17 @@ struct PlayScript {
     std::string str() const { return text.str(); }
 };
 
-// Plays the script in this process on the sample data beside the build: the
-// program's exit code, or -1 with the script's fault in *error. *shots_ok
-// tells whether every shot was written.
-inline int play(Rig& rig, const PlayScript& script, bool* shots_ok, std::string* error) {
+// Plays the script in this process on the sample data beside the build; a
+// failure when the script is bad, the program ends with a code other than 0
+// or a shot could not be written.
+inline testing::AssertionResult played(Rig& rig, const PlayScript& script) {
     rig.host.set_data_directory(SEALANES_BUILD_DIR "/GR_VESK");
     std::istringstream in(script.str());
-    *shots_ok = true;
-    if (!load_script(in, rig.host, shots_ok, error)) return -1;
-    return exit_code_of([&] { run_program(rig.g); });
+    bool shots_ok = true;
+    std::string error;
+    if (!load_script(in, rig.host, &shots_ok, &error)) return testing::AssertionFailure() << error;
+    const int code = exit_code_of([&] { run_program(rig.g); });
+    if (code != 0) return testing::AssertionFailure() << "exit code " << code;
+    if (!shots_ok) return testing::AssertionFailure() << "a shot was not written";
+    return testing::AssertionSuccess();
 }
