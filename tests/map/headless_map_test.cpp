@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "map/headless_shots.h"
 #include "support/child.h"
+#include "support/play_script.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -18,16 +18,9 @@ bool same_map(const Shot& a, const Shot& b) { return agree(a, b, 80, 14, 316, 96
 
 TEST(HeadlessMap, ANewGameReachesTheMapAndEachKeyShowsItsSection) {
     TempDir dir;
-    std::ostringstream script;
-    int f = 1500;
-    auto at = [&](const std::string& what, int gap = 80) {
-        script << "at " << f << " " << what << "\n";
-        f += gap;
-    };
-    // The intro ends on a key; the first page may come after the next.
-    for (const char* step : {"key space", "key n", "key n", "key 1", "type anna", "key enter", "key f",
-                             "type tea and co", "key enter", "key 1", "key y", "key a", "key space"})
-        at(step);
+    PlayScript script;
+    auto at = [&](const std::string& what, int gap = 80) { script.at(what, gap); };
+    script.new_game_to_map();
     at("key #", 40);  // still water, so that shots of one section agree
     at("shot start.png", 40);
     for (auto [key, section] : {std::pair{"F1", "2"}, {"F2", "4"}, {"F3", "8"}, {"F4", "6"}}) {
