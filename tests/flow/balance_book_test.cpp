@@ -343,3 +343,30 @@ TEST(BalancePicture, AMissingOrBrokenPictureEndsTheProgram) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Book, EveryPageAndToggleChangesNothingButTheCurrentPlayersValuation) {
+    me.offices[3].office_port = 9;
+    me.offices[0].office_cash = 100000;
+    me.loan_debt = 30000;
+    me.loan_days_left = 200;
+    const GameState before = g.state.image;
+    const HallOfFame best_before = g.flow.hall_of_fame;
+    enter_balance_book_screen(g);
+    for (int16_t id : {0x2001, 0x2002, 0x2003, 0x2004, 0x2003, 0x2004, 0x2006, 0x2006, 0x2006, 0x2005}) {
+        g.core.clicked_hotspot = uint16_t(id);
+        handle_balance_book_screen(g);
+        EXPECT_EQ(g.core.clicked_hotspot, 0);
+    }
+    GameState after = g.state.image;
+    PlayerRecord& p = after.player_table[0];
+    EXPECT_NE(p.net_worth, 0);
+    p.net_worth = before.player_table[0].net_worth;
+    p.worth_history[0] = before.player_table[0].worth_history[0];
+    p.wealth_class = before.player_table[0].wealth_class;
+    EXPECT_EQ(std::memcmp(&after, &before, sizeof before), 0);
+    EXPECT_EQ(std::memcmp(&g.flow.hall_of_fame, &best_before, sizeof best_before), 0);
+}
+
+}  // namespace
