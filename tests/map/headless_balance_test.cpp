@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "map/headless_shots.h"
 #include "support/child.h"
@@ -21,16 +20,9 @@ bool same_map(const Shot& a, const Shot& b) { return agree(a, b, 80, 14, 316, 96
 
 TEST(HeadlessBalanceBook, F7ShowsEveryPageAndTheButtonsLeadBackToTheMap) {
     TempDir dir;
-    std::ostringstream script;
-    int f = 1500;
-    auto at = [&](const std::string& what, int gap = 80) {
-        script << "at " << f << " " << what << "\n";
-        f += gap;
-    };
-    for (const char* step : {"key space", "key n", "key n", "key 1", "type anna", "key enter", "key f",
-                             "type tea and co", "key enter", "key 1", "key y", "key a", "key space"})
-        at(step);
-    at("key #", 40);
+    RunnerScript script;
+    auto at = [&](const std::string& what, int gap = 80) { script.at(what, gap); };
+    script.start_new_game();
     at("shot map.png", 40);
     at("key F7", 40);
     at("move 300 196", 10);
@@ -51,7 +43,7 @@ TEST(HeadlessBalanceBook, F7ShowsEveryPageAndTheButtonsLeadBackToTheMap) {
     at("click 209 188", 60);
     at("shot back2.png", 20);
     at("quit");
-    std::ofstream(dir.path / "script.txt") << script.str();
+    std::ofstream(dir.path / "script.txt") << script.text;
 
     Child child(RUNNER, {"script.txt"}, {}, dir.str());
     const int status = child.wait(std::chrono::seconds(120));
