@@ -370,3 +370,23 @@ TEST_F(Book, EveryPageAndToggleChangesNothingButTheCurrentPlayersValuation) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Book, EveryTabAndButtonLabelFitsItsHotspot) {
+    enter_balance_book_screen(g);
+    struct Label {
+        uint16_t text, x;
+        int16_t id;
+    };
+    for (const Label& l : {Label{0x3D3, 21, 0x2001}, Label{0x3C5, 88, 0x2002}, Label{0x3D0, 172, 0x2003},
+                           Label{0x3CF, 172, 0x2003}, Label{0x3D1, 255, 0x2004}, Label{0x3D2, 255, 0x2004},
+                           Label{0x3D4, 97, 0x2005}, Label{0x3D5, 145, 0x2006}, Label{0x3D6, 198, 0x2007}}) {
+        const HotspotEntry& h = *std::find_if(g.flow.balance_hotspots.begin(), g.flow.balance_hotspots.end(),
+                                              [&](const HotspotEntry& e) { return e.id == l.id; });
+        uint16_t flag = 0;
+        EXPECT_LE(measure_text(g, l.text, l.x, flag), h.x + h.width) << std::hex << l.text;
+    }
+}
+
+}  // namespace
