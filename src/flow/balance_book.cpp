@@ -2,6 +2,7 @@
 // companies and one page per office, each drawn over the clean picture kept
 // in unpack_scratch.
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "core/packed.h"
@@ -69,8 +70,17 @@ int64_t doubling_scale_from(int64_t floor) {
     return s;
 }
 
-int32_t history_entry(const int32_t (&history)[WORTH_HISTORY_YEARS], int year) {
-    return year >= 0 && year < WORTH_HISTORY_YEARS ? history[year] : 0;
+// Entry `year` of a record's worth_history, 0 past its end. Read by bytes:
+// the best-companies table is packed and its entries are not aligned.
+int32_t history_entry(const HallOfFameEntry& r, int year) {
+    if (year < 0 || year >= WORTH_HISTORY_YEARS) return 0;
+    int32_t value;
+    std::memcpy(&value, reinterpret_cast<const uint8_t*>(&r) + offsetof(HallOfFameEntry, worth_history) + 4 * year, 4);
+    return value;
+}
+
+int32_t history_entry(const PlayerRecord& p, int year) {
+    return year >= 0 && year < WORTH_HISTORY_YEARS ? p.worth_history[year] : 0;
 }
 
 // A label on the left, its amount ending at x 237.
@@ -206,7 +216,7 @@ void show_balance_sheet(Game& g) {
     const int year = int(h.date_year) - START_YEAR;
     const uint16_t head_port = p.offices[0].office_port;
     const int64_t head_price = head_port >= 1 && head_port <= PORT_COUNT ? office_prices[head_port - 1] : 0;
-    const int64_t year_ago = year == 0 ? head_price + start_capital : history_entry(p.worth_history, year - 1);
+    const int64_t year_ago = year == 0 ? head_price + start_capital : history_entry(p, year - 1);
     const int64_t change = int64_t{p.net_worth} - year_ago;
     const int64_t other = change - (with_stock - p.repair_costs - p.wages_paid);
     sheet_line(g, other < 0 ? 0x3CB : 0x3CA, int32_t(other), 110);
@@ -223,7 +233,10 @@ void show_balance_sheet(Game& g) {
 
 uint32_t worth_chart_scale(const PlayerRecord& p) {
     int32_t largest = p.worth_history[0];
-    for (int i = 1; i <= 26; ++i) largest = std::max(largest, p.worth_history[i]);
+    for (int i = 1; i <= 26; ++i) {
+        const int32_t worth = p.worth_history[i];  // by value: the record is packed
+        if (worth > largest) largest = worth;
+    }
     const int64_t m = std::min<int64_t>(int64_t{largest} / 1000 * 10, 51200);
     return uint32_t(doubling_scale_from(m));
 }
@@ -272,7 +285,7 @@ std::vector<RankingEntry> build_ranking_list(Game& g) {
     if (g.flow.ranking_with_best) {
         const int year = int(g.state.image.header.date_year) - START_YEAR;
         for (const HallOfFameEntry& b : g.flow.hall_of_fame) {
-            RankingEntry e{history_entry(b.worth_history, year), CHART_COLOURS, {}};
+            RankingEntry e{history_entry(b, year), CHART_COLOURS, {}};
             std::memcpy(e.company_name.data(), b.company_name, NAME_LENGTH);
             list.push_back(e);
         }
