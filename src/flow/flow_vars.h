@@ -73,4 +73,10 @@ struct FlowVars {
     uint16_t records_page = 0;
     // The ranking's one hotspot, the whole screen.
     std::array<HotspotEntry, 2> ranking_hotspots{};
+
+    // The balance book: its buttons, and the choices kept for the whole run.
+    std::array<HotspotEntry, 8> balance_hotspots{};
+    uint16_t ranking_as_numbers = 0;  // 0 bars, 1 amounts
+    uint16_t ranking_with_best = 0;   // 1 mixes in the best companies
+    uint16_t office_page_cursor = 0;  // the office slot the offices page looks at next
 };

@@ -8,6 +8,7 @@
 #include "news_files.h"
 #include "ship_art.h"
 #include "records_art.h"
+#include "balance_art.h"
 
 namespace sampledata {
 
@@ -32,6 +33,7 @@ constexpr std::array kGroups = {
     FileGroup{"auction and options", write_auction_and_options_art},
     FileGroup{"ship screens", write_ship_files},
     FileGroup{"best voyages and ranking", write_records_art},
+    FileGroup{"balance book", write_balance_art},
 };
 
 }  // namespace
