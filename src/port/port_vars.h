@@ -22,6 +22,8 @@ struct PortVars {
     // The tables the screens install; the office rewrites its clerk and markers.
     std::array<HotspotEntry, OFFICE_HOTSPOT_ENTRIES> office_hotspots = OFFICE_HOTSPOTS;
     std::array<HotspotEntry, CONTRACT_HOTSPOT_ENTRIES> contract_hotspots = CONTRACT_HOTSPOTS;
+    // The bank, like the contract scene, has the menu alone.
+    std::array<HotspotEntry, CONTRACT_HOTSPOT_ENTRIES> bank_hotspots = CONTRACT_HOTSPOTS;
 
     // The contract scene: the record shown, its menu and what it says about it.
     uint16_t offered_contract = 0;  // ContractRecord offset

@@ -32,6 +32,7 @@ constexpr std::array kGroups = {
     FileGroup{"auction and options", write_auction_and_options_art},
     FileGroup{"ship screens", write_ship_files},
     FileGroup{"best voyages and ranking", write_records_art},
+    FileGroup{"bank", write_bank_files},
 };
 
 }  // namespace

@@ -37,5 +37,6 @@ extern const TextSource office_texts;
 extern const TextSource auction_options_texts;
 extern const TextSource ships_texts;
 extern const TextSource records_texts;
+extern const TextSource bank_texts;
 
 }  // namespace sampledata
