@@ -28,7 +28,6 @@ constexpr char BANK_ANIMATION_FILE[] = "BANIM.PAC";
 constexpr uint16_t BANK_PEN_SLOT = 0x99A;
 constexpr uint16_t BANK_SPEAKER = 22;
 constexpr int16_t BANK_SONG = 2;
-constexpr uint16_t BANK_LABEL_COLOURS = 0x4A27;
 constexpr uint16_t BANK_TEXT_COLOURS = 0x0540;
 constexpr uint16_t TEXT_GREETING = 0xF1;
 constexpr uint16_t DAYS_PER_YEAR = 365;
@@ -174,18 +173,9 @@ uint16_t period_interest(int32_t debt) {
 }
 
 void enter_bank_screen(Game& g) {
-    CoreVars& c = g.core;
     UiVars& ui = g.ui;
     StateVars& st = g.state;
-    set_hotspot_table(g, g.port.bank_hotspots);
-    c.current_screen = SCREEN_BANK;
-    c.full_redraw_frames = 2;
-    c.screen_changed = 1;
-    c.message_text = c.next_message = c.clicked_hotspot = c.idle_ticks = 0;
-    g.port.idle_remarks_said = 0;
-    ui.button_label_colours = BANK_LABEL_COLOURS;
-    ui.hotspot_origin_x = ui.hotspot_origin_y = 0;
-    ui.cursor_picture = 0;
+    begin_speaker_screen(g, g.port.bank_hotspots, SCREEN_BANK);
 
     load_screen_pictures(g, BANK_FILE, BANK_ANIMATION_FILE);
     set_animation_list(g, {BANK_PEN_SLOT});
@@ -206,13 +196,6 @@ void enter_bank_screen(Game& g) {
 }
 
 void handle_bank_screen(Game& g) {
-    CoreVars& c = g.core;
-    if (c.current_screen != SCREEN_BANK) return;
-    run_ambient_animations(g);
-    animate_talking_head(g);
-    if (c.clicked_hotspot == 0) return say_idle_remarks(g);
-    const uint16_t id = c.clicked_hotspot;
-    c.clicked_hotspot = 0;
-    note_click(g);
-    act_on(g, id);
+    if (g.core.current_screen != SCREEN_BANK) return;
+    if (const uint16_t id = take_speaker_click(g)) act_on(g, id);
 }

@@ -1,6 +1,6 @@
 // The real program, played from a script on the headless host: a new game,
 // F8 to the bank, a loan taken and partly repaid, back to the map and in
-// again through the map's bank button.
+// again through the map's bank button; then a tip bought in the tavern.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -42,6 +42,12 @@ TEST(HeadlessBank, ALoanTakenAndPartlyRepaidFromTheHeadOffice) {
     s.at("shot " + (dir.path / "left.png").string(), 20);
     s.at("click 214 173", 120);  // the map's bank button
     s.at("shot " + (dir.path / "again.png").string(), 20);
+    s.at(LINE_3, 120);  // back to the map, then the tavern of port 1
+    s.at("click 130 39 right", 30);
+    s.at("click 120 57", 120);
+    for (int i = 0; i < 3; ++i) s.at("click 8 190", 30);  // down to the tip
+    s.at(LINE_1, 60);
+    s.at("shot " + (dir.path / "tip.png").string(), 20);
     s.at("quit");
 
     Rig rig;
@@ -59,7 +65,7 @@ TEST(HeadlessBank, ALoanTakenAndPartlyRepaidFromTheHeadOffice) {
     EXPECT_EQ(exit_code_of([&] { run_program(rig.g); }), 0);
     EXPECT_TRUE(shots_ok);
 
-    EXPECT_EQ(rig.g.core.current_screen, SCREEN_BANK);
+    EXPECT_EQ(rig.g.core.current_screen, SCREEN_TAVERN);
     ASSERT_GT(worth, 0);
     const int32_t loan = worth / 2;
     const int32_t left = std::max<int32_t>(uint16_t(loan / 16), 1);  // one step less than the whole debt
@@ -67,10 +73,10 @@ TEST(HeadlessBank, ALoanTakenAndPartlyRepaidFromTheHeadOffice) {
     EXPECT_EQ(p.loan_debt, left);
     EXPECT_EQ(p.loan_days_left, 730);
     EXPECT_EQ(p.loan_interest, left / 365);
-    EXPECT_EQ(p.offices[0].office_cash, cash_before + left);
+    EXPECT_EQ(p.offices[0].office_cash, cash_before + left - 50);  // and a tip bought
 
     std::map<std::string, Shot> shots;
-    for (const char* name : {"map", "bank", "loan", "taken", "repay", "repaid", "left", "again"})
+    for (const char* name : {"map", "bank", "loan", "taken", "repay", "repaid", "left", "again", "tip"})
         ASSERT_TRUE(shots[name].read(dir.path / (std::string(name) + ".png"))) << name;
     EXPECT_FALSE(agree(shots["bank"], shots["map"], 0, 0, 320, 170));
     // Back on the map: its buttons, where the bank had its room.

@@ -33,6 +33,7 @@ constexpr std::array kGroups = {
     FileGroup{"ship screens", write_ship_files},
     FileGroup{"best voyages and ranking", write_records_art},
     FileGroup{"bank", write_bank_files},
+    FileGroup{"tavern", write_tavern_files},
 };
 
 }  // namespace
