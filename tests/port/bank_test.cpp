@@ -134,7 +134,7 @@ TEST(LoanOffer, ARunningTermOrTooMuchDebtRefuses) {
     high.player().loan_debt = 50001;
     high.offer_loan(100000);
     EXPECT_EQ(high.g.core.current_screen, SCREEN_MAP);
-    EXPECT_EQ(high.player().loan_debt, 50001);
+    EXPECT_EQ(+high.player().loan_debt, 50001);
 }
 
 TEST(LoanOffer, TheDebtStaysWithinWhatItsInterestCanHold) {
@@ -167,10 +167,10 @@ TEST(TakeLoan, AddsToTheOldDebtAndStartsTheTerm) {
     r.click(ITEM_TAKE_LOAN);
     EXPECT_EQ(r.said(), TEXT_LOAN_TAKEN);
     EXPECT_EQ(menu_items(r.g), MAIN_MENU);
-    EXPECT_EQ(r.player().loan_debt, 1000 + 46875);
-    EXPECT_EQ(r.player().loan_days_left, LOAN_TERM_DAYS);
-    EXPECT_EQ(r.player().loan_interest, (1000 + 46875) / 365);
-    EXPECT_EQ(r.office().office_cash, cash + 46875);
+    EXPECT_EQ(+r.player().loan_debt, 1000 + 46875);
+    EXPECT_EQ(+r.player().loan_days_left, LOAN_TERM_DAYS);
+    EXPECT_EQ(+r.player().loan_interest, (1000 + 46875) / 365);
+    EXPECT_EQ(+r.office().office_cash, cash + 46875);
 }
 
 TEST(TakeLoan, NothingTakesNothing) {
@@ -181,9 +181,9 @@ TEST(TakeLoan, NothingTakesNothing) {
     r.click(ITEM_TAKE_LOAN);
     EXPECT_EQ(r.said(), TEXT_AMOUNT_ZERO);
     EXPECT_EQ(menu_items(r.g), LOAN_MENU);
-    EXPECT_EQ(r.player().loan_debt, 0);
-    EXPECT_EQ(r.player().loan_days_left, 0);
-    EXPECT_EQ(r.office().office_cash, cash);
+    EXPECT_EQ(+r.player().loan_debt, 0);
+    EXPECT_EQ(+r.player().loan_days_left, 0);
+    EXPECT_EQ(+r.office().office_cash, cash);
 }
 
 TEST(Repayment, OffersWhatThePurseHoldsAndLowersTheInterest) {
@@ -205,10 +205,10 @@ TEST(Repayment, OffersWhatThePurseHoldsAndLowersTheInterest) {
     r.click(ITEM_REPAY_STEP);
     r.click(ITEM_REPAY_CONFIRM);
     EXPECT_EQ(r.said(), TEXT_REPAYMENT_STEP);
-    EXPECT_EQ(r.player().loan_debt, 3000);
-    EXPECT_EQ(r.player().loan_interest, 8);
-    EXPECT_EQ(r.player().loan_days_left, 300);
-    EXPECT_EQ(ship.purse, 0);
+    EXPECT_EQ(+r.player().loan_debt, 3000);
+    EXPECT_EQ(+r.player().loan_interest, 8);
+    EXPECT_EQ(+r.player().loan_days_left, 300);
+    EXPECT_EQ(+ship.purse, 0);
     EXPECT_EQ(menu_items(r.g), MAIN_MENU);
 
     // Switching to the office offers again from its cash: the whole debt.
@@ -217,9 +217,9 @@ TEST(Repayment, OffersWhatThePurseHoldsAndLowersTheInterest) {
     EXPECT_EQ(r.g.state.money_limit, 3000);
     r.click(ITEM_REPAY_CONFIRM);
     EXPECT_EQ(r.said(), TEXT_DEBT_REPAID);
-    EXPECT_EQ(r.player().loan_debt, 0);
-    EXPECT_EQ(r.player().loan_days_left, 0);
-    EXPECT_EQ(r.office().office_cash, 70000 - 3000);
+    EXPECT_EQ(+r.player().loan_debt, 0);
+    EXPECT_EQ(+r.player().loan_days_left, 0);
+    EXPECT_EQ(+r.office().office_cash, 70000 - 3000);
 
     // The term is over with the debt: a loan is offered at once.
     r.click(ITEM_LOAN);
@@ -239,7 +239,7 @@ TEST(Repayment, WithoutDebtOrMoneyNothingHappens) {
     EXPECT_EQ(r.g.state.money_amount, 0);
     r.click(ITEM_REPAY_CONFIRM);
     EXPECT_EQ(r.said(), TEXT_NOTHING_REPAID);
-    EXPECT_EQ(r.player().loan_debt, 800);
+    EXPECT_EQ(+r.player().loan_debt, 800);
     EXPECT_EQ(menu_items(r.g), MAIN_MENU);
     r.click(ITEM_REPAY);
     r.click(ITEM_REPAY_BACK);

@@ -70,10 +70,10 @@ TEST(HeadlessBank, ALoanTakenAndPartlyRepaidFromTheHeadOffice) {
     const int32_t loan = worth / 2;
     const int32_t left = std::max<int32_t>(uint16_t(loan / 16), 1);  // one step less than the whole debt
     const PlayerRecord& p = rig.g.state.image.player_table[0];
-    EXPECT_EQ(p.loan_debt, left);
-    EXPECT_EQ(p.loan_days_left, 730);
-    EXPECT_EQ(p.loan_interest, left / 365);
-    EXPECT_EQ(p.offices[0].office_cash, cash_before + left - 50);  // and a tip bought
+    EXPECT_EQ(+p.loan_debt, left);
+    EXPECT_EQ(+p.loan_days_left, 730);
+    EXPECT_EQ(+p.loan_interest, left / 365);
+    EXPECT_EQ(+p.offices[0].office_cash, cash_before + left - 50);  // and a tip bought
 
     std::map<std::string, Shot> shots;
     for (const char* name : {"map", "bank", "loan", "taken", "repay", "repaid", "left", "again", "tip"})

@@ -47,7 +47,7 @@ TEST(TavernCrew, AWornShipPaysMoreAndItsCrewGathersForDays) {
     r.click(ITEM_HIRE);
     EXPECT_EQ(r.said(), TEXT_CREW_HIRED);
     EXPECT_EQ(ship.crew_experience, 10);
-    EXPECT_EQ(ship.crew_fitness, -7);
+    EXPECT_EQ(+ship.crew_fitness, -7);
     EXPECT_EQ(ship.wage_level, 43);
     EXPECT_EQ(ship.pace_setting, 2);
 }
@@ -61,7 +61,7 @@ TEST(TavernCrew, GatheringDaysByLevel) {
         r.click(ITEM_HIRE_CREW);
         r.click(uint16_t(ITEM_CREW_CANCEL + level));
         r.click(ITEM_HIRE);
-        EXPECT_EQ(r.player().ships[0].crew_fitness, -days[level - 1]) << level;
+        EXPECT_EQ(+r.player().ships[0].crew_fitness, -days[level - 1]) << level;
     }
 }
 
@@ -102,16 +102,16 @@ TEST(TavernTip, ADrawnTipIsSoldAgainAndChargedEachTime) {
     r.click(ITEM_BUY_TIP);
     EXPECT_EQ(r.said(), TEXT_TIP);
     EXPECT_EQ(r.g.state.current_item, 4);
-    EXPECT_EQ(r.office().office_cash, cash - 2 * TIP_PRICE);
+    EXPECT_EQ(+r.office().office_cash, cash - 2 * TIP_PRICE);
 
     r.port().tavern_tip = -1;
     r.click(ITEM_BUY_TIP);
     EXPECT_EQ(r.said(), TEXT_NO_TIP);
-    EXPECT_EQ(r.office().office_cash, cash - 3 * TIP_PRICE);
+    EXPECT_EQ(+r.office().office_cash, cash - 3 * TIP_PRICE);
     r.office().office_cash = 49;
     r.click(ITEM_BUY_TIP);
     EXPECT_EQ(r.said(), TEXT_TIP_UNPAID);
-    EXPECT_EQ(r.office().office_cash, 49);
+    EXPECT_EQ(+r.office().office_cash, 49);
 }
 
 TEST(TavernTip, NeverDrawnForTheLastTwoPorts) {
@@ -119,7 +119,7 @@ TEST(TavernTip, NeverDrawnForTheLastTwoPorts) {
         TavernRig r;
         r.enter();
         r.click(ITEM_BUY_TIP);
-        if (r.port().tavern_tip > 0) EXPECT_LT(r.port().tavern_tip >> 8, 38);
+        if (r.port().tavern_tip > 0) EXPECT_LT(+r.port().tavern_tip >> 8, 38);
     }
 }
 
@@ -156,8 +156,8 @@ TEST(TavernTransfer, StepsAndAPaymentToThePayerItself) {
         EXPECT_EQ(r.g.state.money_amount, c.balance - c.step) << c.balance;
         r.click(ITEM_PAY);
         EXPECT_EQ(r.said(), TEXT_TRANSFER_DONE);
-        EXPECT_EQ(r.player().ships[1].purse, c.balance - c.step);
-        EXPECT_EQ(r.player().ships[0].purse, c.step);
+        EXPECT_EQ(+r.player().ships[1].purse, c.balance - c.step);
+        EXPECT_EQ(+r.player().ships[0].purse, c.step);
     }
     // The paying ship as its own target: nothing moves, yet it is done.
     TavernRig r;
@@ -169,7 +169,7 @@ TEST(TavernTransfer, StepsAndAPaymentToThePayerItself) {
     EXPECT_EQ(r.g.state.current_ship, ship_record_offset(0, 0));
     r.click(ITEM_PAY);
     EXPECT_EQ(r.said(), TEXT_TRANSFER_DONE);
-    EXPECT_EQ(r.player().ships[0].purse, 5000);
+    EXPECT_EQ(+r.player().ships[0].purse, 5000);
 
     TavernRig one;
     one.add_ship(0);
