@@ -3,6 +3,9 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
+
+#include "ui/ui_vars.h"
 
 struct Game;
 struct MarketEntry;
@@ -59,3 +62,10 @@ void say_idle_remarks(Game& g);
 // The start of a click on those screens: the idle clock starts again, and a
 // remark said since the last click is answered.
 void note_click(Game& g);
+// The first steps of entering the bank or the tavern: the hotspot table, the
+// screen id, a full redraw, no message, click or idle remark, the button
+// labels' colours, no pointer origin or cursor picture.
+void begin_speaker_screen(Game& g, std::span<HotspotEntry> table, uint16_t screen);
+// One pass of those screens: the slots and the head move; without a click the
+// idle remarks; a click is taken (note_click) and its id returned, else 0.
+uint16_t take_speaker_click(Game& g);

@@ -175,6 +175,34 @@ void note_click(Game& g) {
     }
 }
 
+void begin_speaker_screen(Game& g, std::span<HotspotEntry> table, uint16_t screen) {
+    CoreVars& c = g.core;
+    UiVars& ui = g.ui;
+    set_hotspot_table(g, table);
+    c.current_screen = screen;
+    c.full_redraw_frames = 2;
+    c.screen_changed = 1;
+    c.message_text = c.next_message = c.clicked_hotspot = c.idle_ticks = 0;
+    g.port.idle_remarks_said = 0;
+    ui.button_label_colours = OFFICE_LABEL_COLOURS;
+    ui.hotspot_origin_x = ui.hotspot_origin_y = 0;
+    ui.cursor_picture = 0;
+}
+
+uint16_t take_speaker_click(Game& g) {
+    CoreVars& c = g.core;
+    run_ambient_animations(g);
+    animate_talking_head(g);
+    if (c.clicked_hotspot == 0) {
+        say_idle_remarks(g);
+        return 0;
+    }
+    const uint16_t id = c.clicked_hotspot;
+    c.clicked_hotspot = 0;
+    note_click(g);
+    return id;
+}
+
 void enter_office_screen(Game& g) {
     CoreVars& c = g.core;
     UiVars& ui = g.ui;

@@ -151,3 +151,9 @@ const std::array<HotspotEntry, CONTRACT_HOTSPOT_ENTRIES> CONTRACT_HOTSPOTS = {{
     MENU_HOTSPOTS[0], MENU_HOTSPOTS[1], MENU_HOTSPOTS[2], MENU_HOTSPOTS[3], MENU_HOTSPOTS[4],
     {0, 0, 0, 0, 0, 0, 0},
 }};
+
+const std::array<HotspotEntry, TAVERN_HOTSPOT_ENTRIES> TAVERN_HOTSPOTS = {{
+    MENU_HOTSPOTS[0], MENU_HOTSPOTS[1], MENU_HOTSPOTS[2], MENU_HOTSPOTS[3], MENU_HOTSPOTS[4],
+    {0x2006, 138, 99, 17, 14, 0, 0},  // the figure
+    {0, 0, 0, 0, 0, 0, 0},
+}};

@@ -1,9 +1,5 @@
 // Routines whose screens are not built yet: they do nothing until then.
 #include "port/port_screens.h"
 
-void enter_bank_screen(Game&) {}
-void handle_bank_screen(Game&) {}
-void enter_tavern_screen(Game&) {}
-void handle_tavern_screen(Game&) {}
 void enter_warehouse_screen(Game&) {}
 void handle_warehouse_screen(Game&) {}

@@ -163,10 +163,21 @@ bool turn_and_calendar_sound(const GameState& s) {
 // the table's end word begins.
 bool timeline_sound(const GameHeader& h) { return is_historic_event_offset(h.next_event_offset); }
 
+// The bank works at the head office's port, and the bank and the warehouse
+// name their pictures by the wealth class.
+constexpr uint16_t HIGHEST_WEALTH_CLASS = 4;
+
+bool bank_values_sound(const GameState& s) {
+    for (const PlayerRecord& p : s.player_table)
+        if (player_in_game(p) && (!port_number(p.offices[0].office_port) || p.wealth_class > HIGHEST_WEALTH_CLASS))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 bool is_game_state_sound(const GameState& s) {
     return header_sound(s.header) && timeline_sound(s.header) && players_sound(s) && shipyards_sound(s) &&
            contracts_sound(s) && ports_sound(s) && office_values_sound(s) && voyages_sound(s) &&
-           turn_and_calendar_sound(s);
+           turn_and_calendar_sound(s) && bank_values_sound(s);
 }

@@ -29,6 +29,17 @@ constexpr FilmText NO_TEXT{};
 constexpr uint8_t BANK_PEN_A[] = {1, 1, 0, 0, 0, 0, 0, 1, END, 3};
 constexpr uint8_t BANK_PEN_B[] = {1, 2, 2, 1, END, 5};
 
+// Tavern: candle, lamp, fire, a drinker, the card players, pipe smoke, the
+// dog's tail and a ship past the window.
+constexpr uint8_t TAVERN_CANDLE[] = {0, 1, 0, 1, END, 1};
+constexpr uint8_t TAVERN_LAMP[] = {2, 3, 2, END, 2};
+constexpr uint8_t TAVERN_FIRE[] = {4, 5, 6, 5, END, 0};
+constexpr uint8_t TAVERN_DRINKER[] = {7, 8, 8, 7, END, 6};
+constexpr uint8_t TAVERN_CARDS[] = {9, 10, 9, END, 8};
+constexpr uint8_t TAVERN_SMOKE[] = {11, 12, 11, END, 4};
+constexpr uint8_t TAVERN_DOG[] = {13, 14, 13, 14, END, 5};
+constexpr uint8_t TAVERN_SHIP[] = {15, 16, 15, END, 10};
+
 // FILM_20, the raided office: a candle and a curtain at the broken window.
 constexpr uint8_t RAID_CANDLE_A[] = {0, 1, 2, 1, END, 0};
 constexpr uint8_t RAID_CANDLE_B[] = {0, 2, 0, 1, END, 1};
@@ -100,6 +111,15 @@ constexpr uint8_t OFFICE_PARROT[] = {13, 14, 13, 15, END, 3};
 
 const std::array<NamedAnimationSlot, BUILTIN_SLOT_COUNT> BUILTIN_ANIMATION_SLOTS = {{
     {0x99A, make_animation_slot(0, 0, {seq(150, 54, BANK_PEN_A, 3), seq(150, 54, BANK_PEN_B, 3)})},
+
+    {0x60A, make_animation_slot(0, 0, {seq(20, 40, TAVERN_CANDLE, 4)})},
+    {0x622, make_animation_slot(30, 0, {seq(60, 20, TAVERN_LAMP, 5)})},
+    {0x63E, make_animation_slot(0, 0, {seq(260, 112, TAVERN_FIRE, 3)})},
+    {0x666, make_animation_slot(80, 0, {seq(40, 100, TAVERN_DRINKER, 8)})},
+    {0x69E, make_animation_slot(200, 0, {seq(200, 100, TAVERN_CARDS, 10)})},
+    {0x6BA, make_animation_slot(140, 0, {seq(232, 60, TAVERN_SMOKE, 6)})},
+    {0x6D4, make_animation_slot(20, 0, {seq(80, 148, TAVERN_DOG, 4)})},
+    {0x6F0, make_animation_slot(50, 0, {seq(280, 28, TAVERN_SHIP, 12)})},
 
     {0x5D6,
      make_animation_slot(0, 0, {seq(60, 100, RAID_CANDLE_A, 3), seq(60, 100, RAID_CANDLE_B, 4)})},

@@ -82,7 +82,7 @@ struct NamedAnimationSlot {
     uint16_t id;
     AnimationSlot slot;
 };
-constexpr size_t BUILTIN_SLOT_COUNT = 32;
+constexpr size_t BUILTIN_SLOT_COUNT = 40;
 extern const std::array<NamedAnimationSlot, BUILTIN_SLOT_COUNT> BUILTIN_ANIMATION_SLOTS;
 
 // ---- film messages --------------------------------------------------------

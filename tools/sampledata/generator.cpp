@@ -34,6 +34,8 @@ constexpr std::array kGroups = {
     FileGroup{"ship screens", write_ship_files},
     FileGroup{"best voyages and ranking", write_records_art},
     FileGroup{"balance book", write_balance_art},
+    FileGroup{"bank", write_bank_files},
+    FileGroup{"tavern", write_tavern_files},
 };
 
 }  // namespace

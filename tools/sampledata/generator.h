@@ -34,6 +34,8 @@ void write_office_files(DataDir& dir);        // KON.PAC, EINRI.PAC, KONTZ.PAC, 
 void write_songs(DataDir& dir);               // SND/SNDnn.MVQ, SND/SND.MVQ
 void write_status_pictures(DataDir& dir);     // STA.PAC
 void write_port_pictures(DataDir& dir);       // HAP/BILD_nn.PAC
+void write_bank_files(DataDir& dir);          // BAN.PAC, BANIM.PAC
+void write_tavern_files(DataDir& dir);        // WIR.PAC, WIANI.PAC
 // STA.PAC's pictures, entry by entry.
 std::vector<Canvas> status_pictures();
 

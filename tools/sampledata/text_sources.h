@@ -38,5 +38,7 @@ extern const TextSource auction_options_texts;
 extern const TextSource ships_texts;
 extern const TextSource records_texts;
 extern const TextSource balance_texts;
+extern const TextSource bank_texts;
+extern const TextSource tavern_texts;
 
 }  // namespace sampledata

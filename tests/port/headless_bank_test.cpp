@@ -1,0 +1,87 @@
+// The real program, played from a script on the headless host: a new game,
+// F8 to the bank, a loan taken and partly repaid, back to the map and in
+// again through the map's bank button; then a tip bought in the tavern.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "core/program.h"
+#include "hosts/headless_script.h"
+#include "map/headless_shots.h"
+#include "port/fixture.h"
+#include "support/exit_code.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+// The bottom menu's lines.
+constexpr const char* LINE_1 = "click 40 174";
+constexpr const char* LINE_2 = "click 40 184";
+constexpr const char* LINE_3 = "click 40 194";
+
+}  // namespace
+
+TEST(HeadlessBank, ALoanTakenAndPartlyRepaidFromTheHeadOffice) {
+    TempDir dir;
+    RunnerScript s;
+    s.start_new_game();
+    s.at("shot " + (dir.path / "map.png").string(), 40);
+    const int bank_frame = s.frame + 60;
+    s.at("key F8", 120);
+    s.at("shot " + (dir.path / "bank.png").string(), 20);
+    s.at(LINE_1, 60);  // ask for a loan: all that is offered
+    s.at("shot " + (dir.path / "loan.png").string(), 20);
+    s.at(LINE_2, 60);  // take it
+    s.at("shot " + (dir.path / "taken.png").string(), 20);
+    s.at(LINE_2, 60);  // repay: the whole debt is offered
+    s.at("click 40 174 right", 60);  // one step less
+    s.at("shot " + (dir.path / "repay.png").string(), 20);
+    s.at(LINE_2, 60);  // repay that
+    s.at("shot " + (dir.path / "repaid.png").string(), 20);
+    s.at(LINE_3, 120);  // leave
+    s.at("shot " + (dir.path / "left.png").string(), 20);
+    s.at("click 214 173", 120);  // the map's bank button
+    s.at("shot " + (dir.path / "again.png").string(), 20);
+    s.at(LINE_3, 120);  // back to the map, then the tavern of port 1
+    s.at("click 130 39 right", 30);
+    s.at("click 120 57", 120);
+    for (int i = 0; i < 3; ++i) s.at("click 8 190", 30);  // down to the tip
+    s.at(LINE_1, 60);
+    s.at("shot " + (dir.path / "tip.png").string(), 20);
+    s.at("quit");
+
+    Rig rig;
+    rig.host.set_data_directory(sample_data_dir());
+    std::istringstream in(s.text);
+    bool shots_ok = true;
+    std::string error;
+    ASSERT_TRUE(load_script(in, rig.host, &shots_ok, &error)) << error;
+    int32_t cash_before = -1, worth = -1;
+    rig.host.at_frame(uint64_t(bank_frame), [&](platform::Machine&) {
+        const PlayerRecord& p = rig.g.state.image.player_table[0];
+        cash_before = p.offices[0].office_cash;
+        worth = p.net_worth;
+    });
+    EXPECT_EQ(exit_code_of([&] { run_program(rig.g); }), 0);
+    EXPECT_TRUE(shots_ok);
+
+    EXPECT_EQ(rig.g.core.current_screen, SCREEN_TAVERN);
+    ASSERT_GT(worth, 0);
+    const int32_t loan = worth / 2;
+    const int32_t left = std::max<int32_t>(uint16_t(loan / 16), 1);  // one step less than the whole debt
+    const PlayerRecord& p = rig.g.state.image.player_table[0];
+    EXPECT_EQ(+p.loan_debt, left);
+    EXPECT_EQ(+p.loan_days_left, 730);
+    EXPECT_EQ(+p.loan_interest, left / 365);
+    EXPECT_EQ(+p.offices[0].office_cash, cash_before + left - 50);  // and a tip bought
+
+    std::map<std::string, Shot> shots;
+    for (const char* name : {"map", "bank", "loan", "taken", "repay", "repaid", "left", "again", "tip"})
+        ASSERT_TRUE(shots[name].read(dir.path / (std::string(name) + ".png"))) << name;
+    EXPECT_FALSE(agree(shots["bank"], shots["map"], 0, 0, 320, 170));
+    // Back on the map: its buttons, where the bank had its room.
+    EXPECT_TRUE(agree(shots["left"], shots["map"], 200, 165, 320, 195));
+    EXPECT_FALSE(agree(shots["left"], shots["bank"], 200, 100, 320, 160));
+    EXPECT_TRUE(agree(shots["again"], shots["bank"], 200, 100, 320, 160));
+    EXPECT_FALSE(agree(shots["loan"], shots["bank"], 0, 170, 320, 200));  // the loan menu
+}
