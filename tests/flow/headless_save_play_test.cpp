@@ -50,10 +50,12 @@ bool same_map(const Shot& a, const Shot& b) {
     return agree(a, b, 230, 8, 300, 34) && agree(a, b, 10, 168, 115, 188);
 }
 
-int run_in(const TempDir& dir, const std::string& script) {
+// Runs the script on the directory's own data; whether the run ended at its quit.
+bool runs_to_its_end(const TempDir& dir, const std::string& script) {
     std::ofstream(dir.path / "script.txt") << script;
     Child child(RUNNER, {"script.txt", (dir.path / "GR_VESK").string()}, {}, dir.str());
-    return child.wait(std::chrono::seconds(120));
+    const int status = child.wait(std::chrono::seconds(120));
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace
@@ -90,9 +92,7 @@ TEST(HeadlessSavePlay, AGameSavedFromTheMapLoadsFromTheStartMenuToTheSameMap) {
     s.at("move 186 184", 80);
     s.at("shot map-back.png", 20);
     s.at("quit");
-    int status = run_in(first, s.text);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_TRUE(runs_to_its_end(first, s.text));
 
     const std::vector<uint8_t> saved = first.read("GR_VESK/GAME/voyage.pac");
     ASSERT_EQ(saved.size(), SAVE_STATE_SIZE);
@@ -120,9 +120,7 @@ TEST(HeadlessSavePlay, AGameSavedFromTheMapLoadsFromTheStartMenuToTheSameMap) {
     l.at("move 186 184", 20);
     l.at("shot map.png", 20);
     l.at("quit");
-    status = run_in(second, l.text);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_TRUE(runs_to_its_end(second, l.text));
 
     std::map<std::string, Shot> shots;
     for (const char* name : {"map", "options", "options-end", "map-back"})
