@@ -8,6 +8,8 @@
 
 #include "core/files.h"
 #include "flow/game_flow.h"
+#include "sim/calendar.h"
+#include "sim/turns.h"
 #include "sim/world_updates.h"
 #include "state/image.h"
 #include "state/rule_tables.h"
@@ -174,12 +176,19 @@ bool load_game(Game& g) {
         report_data_file(file->c_str(), problem);
         return false;
     }
-    settle_loaded_game(g);
+    settle_game_from_image(g);
     return true;
 }
 
-void settle_loaded_game(Game& g) {
+void settle_game_from_image(Game& g) {
     g.flow.game_in_progress = true;
     reset_rule_tables(g);
+    // What the image does not hold follows from its date, so a game plays the
+    // same whatever this run played before it.
+    const GameHeader& h = g.state.image.header;
     update_canal_link(g);
+    g.sim.season_bit = season_bit_of(h.year_ticks);
+    month_length(g, 1, h.date_year);
+    g.sim.demand_shock_countdown = 0;
+    g.sim.demand_shock_index = 0;
 }

@@ -41,5 +41,7 @@ bool game_can_be_saved(Game& g);
 bool save_game(Game& g);
 // The load button: true when the image of the named file is now the game's.
 bool load_game(Game& g);
-// What a loaded image does not hold, worked out as a new game has it.
-void settle_loaded_game(Game& g);
+// A game from its image, loaded or new: the rule tables as built in, and what
+// the image does not hold (the canal, the season, February, the demand shocks'
+// turn) worked out from its date.
+void settle_game_from_image(Game& g);

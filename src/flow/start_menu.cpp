@@ -10,6 +10,7 @@
 #include "core/display.h"
 #include "core/packed.h"
 #include "flow/game_flow.h"
+#include "flow/saved_games.h"
 #include "flow/start.h"
 #include "game.h"
 #include "map/map_screens.h"
@@ -144,8 +145,7 @@ void set_up_new_game(Game& g) {
     // Every new game starts from the built-in state and rule tables, so that
     // nothing of an earlier game in this run carries over.
     image = builtin_game_state();
-    reset_rule_tables(g);
-    g.flow.game_in_progress = true;
+    settle_game_from_image(g);
     play_song_file(g, START_MENU_SONG);
     g.core.current_screen = SCREEN_START;  // from here on names take no digits
 

@@ -8,6 +8,7 @@
 #include "flow/game_flow.h"
 #include "flow/rooms_fixture.h"
 #include "flow/saved_games.h"
+#include "state/rule_tables.h"
 #include "ui/context.h"
 #include "ui/text.h"
 
@@ -207,6 +208,61 @@ TEST(OptionsScreen, ALoadTakesTheWholeImageAndLeavesTheScreen) {
     EXPECT_EQ(options_caller_flag(r.g), 1);  // a load leaves the flag
     EXPECT_TRUE(r.g.flow.game_in_progress);
     EXPECT_EQ(r.g.state.goods_table[3].demand_rate, builtin_goods_table()[3].demand_rate);
+}
+
+// What a run keeps beside the image and a load must work out again.
+struct RunTime {
+    uint16_t season_bit, february, canal_node;
+    int16_t shock_countdown;
+    uint16_t shock_index;
+    bool operator==(const RunTime&) const = default;
+};
+RunTime run_time_of(const Game& g) {
+    return {g.sim.season_bit, g.sim.month_lengths[1], g.state.sea_segments[CANAL_SEGMENT].node_b,
+            g.sim.demand_shock_countdown, g.sim.demand_shock_index};
+}
+
+TEST(OptionsScreen, ALoadPlaysTheSameWhateverTheRunPlayedBefore) {
+    struct Case {
+        uint16_t year, month, ticks;
+        RunTime expected;
+    };
+    const Case cases[] = {
+        {1854, 0, 0, {0x80, 28, CANAL_NODE_CLOSED, 0, 0}},
+        {1869, 9, 53000, {0x02, 28, CANAL_NODE_CLOSED, 0, 0}},  // the month before the canal
+        {1869, 10, 60000, {0x01, 28, CANAL_NODE_OPEN, 0, 0}},
+        {1872, 5, 30000, {0x10, 29, CANAL_NODE_OPEN, 0, 0}},  // a leap year
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year * 100 + c.month);
+        GameState image = builtin_game_state();
+        image.header.date_year = c.year;
+        image.header.date_month = c.month;
+        image.header.year_ticks = c.ticks;
+        const auto* b = reinterpret_cast<const uint8_t*>(&image);
+        const Bytes saved(b, b + SAVE_STATE_SIZE);
+        auto load = [&](bool played_before) {
+            Options r;
+            r.write_list({"one"});
+            r.write("GAME/one.pac", saved);
+            if (played_before) {
+                // Another season, the other February and canal, shocks under way.
+                r.g.sim.season_bit = 0x04;
+                r.g.sim.month_lengths[1] = c.expected.february == 28 ? 29 : 28;
+                r.g.state.sea_segments[CANAL_SEGMENT].node_b =
+                    c.expected.canal_node == CANAL_NODE_OPEN ? CANAL_NODE_CLOSED : CANAL_NODE_OPEN;
+                r.g.sim.demand_shock_countdown = 7;
+                r.g.sim.demand_shock_index = 12;
+            }
+            r.schedule({click(listed(1)), click(LOAD)});
+            EXPECT_EQ(r.exit_code_of([&] { run_options_screen(r.g); }), -1);
+            EXPECT_EQ(r.image_bytes(), saved);
+            return run_time_of(r.g);
+        };
+        const RunTime fresh = load(false);
+        EXPECT_EQ(fresh, c.expected);
+        EXPECT_EQ(load(true), fresh);
+    }
 }
 
 TEST(OptionsScreen, DeletingTheOnlyGameLeavesAnEmptyListAndField) {

@@ -143,6 +143,9 @@ TEST(StartMenu, ANewGameStartsFromTheBuiltInStateWhateverCameBefore) {
     r.g.state.goods_table[4].demand_rate = 1;
     r.g.state.sea_segments[CANAL_SEGMENT - 1].node_b = CANAL_NODE_OPEN;
     r.g.state.sea_segments[7].weather_state = 0x40;
+    r.g.sim.season_bit = 0x04;
+    r.g.sim.month_lengths[1] = 29;
+    r.g.sim.demand_shock_countdown = 7;
     r.write("DEF.PAC", Bytes(SAVE_STATE_SIZE, 0x55));
 
     ASSERT_TRUE(r.run({"n", "2", "type:anna", "enter", "f", "type:tea", "enter", "2", "y",
@@ -174,6 +177,10 @@ TEST(StartMenu, ANewGameStartsFromTheBuiltInStateWhateverCameBefore) {
     EXPECT_EQ(std::memcmp(&want, &r.image(), sizeof want), 0);
     EXPECT_EQ(std::memcmp(&r.g.state.goods_table, &builtin_goods_table(), sizeof(GoodsTable)), 0);
     EXPECT_EQ(std::memcmp(&r.g.state.sea_segments, &builtin_sea_segments(), sizeof(SeaSegmentTable)), 0);
+    // What the image does not hold is that of 1 January 1854 again.
+    EXPECT_EQ(r.g.sim.season_bit, 0x80);
+    EXPECT_EQ(r.g.sim.month_lengths[1], 28);
+    EXPECT_EQ(r.g.sim.demand_shock_countdown, 0);
     EXPECT_NE(r.g.core.current_screen, SCREEN_START);  // the auctions followed the set-up
     EXPECT_EQ(current_item(r.g), 0x377);  // the last player set up is a man
 }
