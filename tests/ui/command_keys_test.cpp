@@ -44,10 +44,10 @@ TEST(CommandKeys, FunctionKeysChooseTheMapSection) {
     }
 }
 
-// F8 opens the bank, which needs the whole data set and a head office: the
-// bank's headless play takes it from the map.
+// F7 and F8 open the balance book and the bank, which need the whole data
+// set and a head office: their headless plays take them from the map.
 TEST(CommandKeys, KeysThatOpenScreensAreUsedUp) {
-    for (Key k : {Key::F5, Key::F7, Key::F9, Key::F10}) {
+    for (Key k : {Key::F5, Key::F9, Key::F10}) {
         KeysRig r(SCREEN_OFFICE);
         r.key(k);
         EXPECT_EQ(r.g.ui.pending_pointer_key, SOME_POINTER_KEY);
