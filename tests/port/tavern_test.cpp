@@ -119,7 +119,9 @@ TEST(TavernTip, NeverDrawnForTheLastTwoPorts) {
         TavernRig r;
         r.enter();
         r.click(ITEM_BUY_TIP);
-        if (r.port().tavern_tip > 0) EXPECT_LT(+r.port().tavern_tip >> 8, 38);
+        if (r.port().tavern_tip > 0) {
+            EXPECT_LT(+r.port().tavern_tip >> 8, 38);
+        }
     }
 }
 
