@@ -23,6 +23,11 @@ struct Shot {
         if (!ok) rgb.clear();
         return ok;
     }
+    // The colour at (x, y) as 0xRRGGBB.
+    uint32_t at(int x, int y) const {
+        const size_t i = (size_t(y) * 320 + size_t(x)) * 3;
+        return uint32_t(rgb[i] << 16 | rgb[i + 1] << 8 | rgb[i + 2]);
+    }
 };
 
 // Whether two shots agree over columns [x0, x1) of rows [y0, y1).

@@ -3,36 +3,14 @@
 // and the map's year wheel moves on to the next year.
 #include <gtest/gtest.h>
 
-#include <png.h>
-
 #include <fstream>
 #include <sstream>
 
+#include "map/headless_shots.h"
 #include "support/child.h"
 #include "support/temp_dir.h"
 
 namespace {
-
-const std::string RUNNER = std::string(SEALANES_BUILD_DIR) + "/sealanes-headless";
-
-struct Shot {
-    std::vector<uint8_t> rgb;  // 320 x 200 x 3, empty when unreadable
-    bool read(const std::filesystem::path& file) {
-        png_image image{};
-        image.version = PNG_IMAGE_VERSION;
-        if (!png_image_begin_read_from_file(&image, file.c_str())) return false;
-        image.format = PNG_FORMAT_RGB;
-        rgb.resize(PNG_IMAGE_SIZE(image));
-        const bool ok = image.width == 320 && image.height == 200 &&
-                        png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr);
-        if (!ok) rgb.clear();
-        return ok;
-    }
-    uint32_t at(int x, int y) const {
-        const size_t i = (size_t(y) * 320 + size_t(x)) * 3;
-        return uint32_t(rgb[i] << 16 | rgb[i + 1] << 8 | rgb[i + 2]);
-    }
-};
 
 // The page: one paper colour where no line reaches, beside the darker desk.
 bool is_news_page(const Shot& s) {
