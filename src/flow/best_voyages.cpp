@@ -11,6 +11,7 @@
 #include "game.h"
 #include "map/map_screens.h"
 #include "music/music.h"
+#include "sim/history.h"
 #include "ui/command_keys.h"
 #include "ui/context.h"
 #include "ui/format.h"
@@ -30,8 +31,6 @@ constexpr uint16_t RECORD_LABEL_COLOURS = 0x4B1C;
 
 constexpr uint16_t NEWS_COLOURS = 0x5409;
 constexpr uint8_t NEWS_UNDERLINE_COLOUR = 9;
-constexpr uint16_t NEWS_TICKS = 500;
-constexpr int16_t NEWS_SONG = 6;
 constexpr uint16_t TEXT_MONTH_NAMES = 0x349;  // + date_month
 constexpr uint16_t TEXT_NEWS_HEADLINE = 0x3A3;
 constexpr uint16_t TEXT_PORT_NAME_BASE = 0x50;  // + port number
@@ -91,29 +90,9 @@ void draw_newspaper(Game& g, const VoyageRecord& record) {
     std::fill_n(g.core.back_buffer.begin() + at(88, 58 + 10), width, NEWS_UNDERLINE_COLOUR);
 }
 
-// Shown on both pages until its time is up, a mouse button (which then
-// clicks nothing) or a key (read, so the map does not see it).
 void show_newspaper(Game& g) {
-    CoreVars& c = g.core;
-    flush_keyboard(g);
-    c.full_redraw_frames = 2;
-    g.ui.pending_pointer_key = 0;
-    c.message_text = c.next_message = c.clicked_hotspot = 0;
-    c.film_ticks = NEWS_TICKS;
-    play_song_file(g, NEWS_SONG);
-    while (c.film_ticks != 0) {
-        if (c.full_redraw_frames != 0) {
-            --c.full_redraw_frames;
-            copy_buffer_to_page(g);
-            flip_page(g);
-        }
-        if (read_mouse_buttons(g) != 0) break;
-        if (g.machine.bios_key_available()) {
-            g.machine.bios_read_key();
-            break;
-        }
-    }
-    c.film_ticks = 0;
+    show_news_page(g);
+    g.core.film_ticks = 0;
 }
 
 }  // namespace

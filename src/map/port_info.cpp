@@ -24,12 +24,12 @@ namespace {
 // Pictures are loaded into the upper half of bank_area and decoded to its start.
 constexpr size_t PICTURE_LOAD_OFFSET = 32000;
 
-struct PortPictureSpec {
+struct PortPictureLayout {
     uint16_t width, height;
     int x, y;
 };
-constexpr PortPictureSpec FRAME = {184, 99, 120, 44};
-constexpr PortPictureSpec PORT_PICTURE = {108, 75, 26, 24};
+constexpr PortPictureLayout FRAME = {184, 99, 120, 44};
+constexpr PortPictureLayout PORT_PICTURE = {108, 75, 26, 24};
 
 constexpr uint16_t INFO_COLOURS = 0x4B39;
 constexpr uint16_t TEXT_NAME_LABEL = 0x33, TEXT_DESCRIPTION_LABEL = 0x34;
@@ -41,7 +41,7 @@ uint16_t at(int x, int y) { return uint16_t(y * 320 + x); }
 
 // Loads "HAP\BILD_nn.PAC", decodes it and lays it into back_buffer, colour 0
 // transparent.
-void draw_port_picture(Game& g, unsigned number, const PortPictureSpec& spec) {
+void draw_port_picture(Game& g, unsigned number, const PortPictureLayout& place) {
     char name[20];
     std::snprintf(name, sizeof name, "HAP\\BILD_%02u.PAC", number % 100);
     uint8_t* bank = g.core.bank_area.data();
@@ -50,15 +50,15 @@ void draw_port_picture(Game& g, unsigned number, const PortPictureSpec& spec) {
     // Decoding in place: the output must stay behind the packed bytes still to be read.
     const size_t decoded = unpack_file_block(g, name, Decoding::delta, bank + PICTURE_LOAD_OFFSET,
                                              length, bank, PICTURE_LOAD_OFFSET);
-    if (decoded != size_t(spec.width) * spec.height) fail_data_file(g, name, "malformed");
+    if (decoded != size_t(place.width) * place.height) fail_data_file(g, name, "malformed");
 
     uint8_t* back = g.core.back_buffer.data();
-    for (int row = 0; row < spec.height; ++row) {
-        const int y = spec.y + row;
+    for (int row = 0; row < place.height; ++row) {
+        const int y = place.y + row;
         if (y < 0 || y >= 200) continue;
-        for (int col = 0; col < spec.width; ++col) {
-            const int x = spec.x + col;
-            const uint8_t pixel = bank[row * spec.width + col];
+        for (int col = 0; col < place.width; ++col) {
+            const int x = place.x + col;
+            const uint8_t pixel = bank[row * place.width + col];
             if (pixel != 0 && x >= 0 && x < 320) back[y * 320 + x] = pixel;
         }
     }

@@ -73,34 +73,6 @@ void build_news_page(Game& g, uint16_t news) {
                   NEWS_COLOURS);
 }
 
-enum class PageEnd { timed_out, button, key };
-
-PageEnd show_news_page(Game& g) {
-    CoreVars& c = g.core;
-    flush_keyboard(g);
-    // A button still down from an earlier scene is no answer to this page.
-    ignore_held_buttons(g);
-    c.full_redraw_frames = 2;
-    g.ui.pending_pointer_key = 0;
-    c.message_text = c.next_message = c.clicked_hotspot = 0;
-    c.film_ticks = NEWS_TICKS;
-    play_song_file(g, NEWS_SONG);
-    while (c.film_ticks != 0) {
-        if (c.full_redraw_frames != 0) {
-            --c.full_redraw_frames;
-            copy_buffer_to_page(g);
-            flip_page(g);
-        } else {
-            wait_vertical_retrace(g);
-        }
-        if (read_mouse_buttons(g) != 0) return PageEnd::button;
-        if (g.machine.bios_key_available()) {
-            g.machine.bios_read_key();
-            return PageEnd::key;
-        }
-    }
-    return PageEnd::timed_out;
-}
 
 }  // namespace
 
@@ -158,4 +130,31 @@ void apply_historic_events(Game& g) {
     }
     g.ui.text_segment = TextSegment::Texts;
     g.core.film_ticks = 0;
+}
+
+PageEnd show_news_page(Game& g) {
+    CoreVars& c = g.core;
+    flush_keyboard(g);
+    // A button still down from an earlier scene is no answer to this page.
+    ignore_held_buttons(g);
+    c.full_redraw_frames = 2;
+    g.ui.pending_pointer_key = 0;
+    c.message_text = c.next_message = c.clicked_hotspot = 0;
+    c.film_ticks = NEWS_TICKS;
+    play_song_file(g, NEWS_SONG);
+    while (c.film_ticks != 0) {
+        if (c.full_redraw_frames != 0) {
+            --c.full_redraw_frames;
+            copy_buffer_to_page(g);
+            flip_page(g);
+        } else {
+            wait_vertical_retrace(g);
+        }
+        if (read_mouse_buttons(g) != 0) return PageEnd::button;
+        if (g.machine.bios_key_available()) {
+            g.machine.bios_read_key();
+            return PageEnd::key;
+        }
+    }
+    return PageEnd::timed_out;
 }

@@ -35,3 +35,10 @@ void apply_historic_events(Game& g);
 // The news file's texts in unpack_scratch, indexed as the news table.
 // Ends the program naming the file when it is not a usable news table.
 void load_news_table(Game& g);
+
+// How a newspaper page was put away.
+enum class PageEnd { timed_out, button, key };
+// Shows the page in back_buffer on both display pages, with the news song,
+// until its time is up, a fresh mouse button (which then clicks nothing) or a
+// key (read, so the screen after it does not see it).
+PageEnd show_news_page(Game& g);

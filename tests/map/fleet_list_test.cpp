@@ -184,16 +184,6 @@ TEST(FleetListScreen, AShipStartsTheDepartureAndAnythingElseClosesTheList) {
     EXPECT_EQ(r.g.core.clicked_hotspot, 0x4000);
 }
 
-namespace {
-
-void keep_picture(const platform::Machine& m, const std::string& name) {
-    const char* dir = std::getenv("SEALANES_PICTURES");
-    if (dir == nullptr) return;
-    EXPECT_TRUE(write_png(std::string(dir) + "/" + name, m));
-}
-
-}  // namespace
-
 // The real pass: the map of a player with three ships, then F6.
 TEST(FleetListScreen, TheMapThenF6ShowsTheListOverTheMap) {
     MapRig r;

@@ -1,6 +1,9 @@
 #include "map/map_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "containers.h"
@@ -8,6 +11,7 @@
 #include "core/packed.h"
 #include "core/startup.h"
 #include "generator.h"
+#include "hosts/headless_host.h"
 #include "state/image.h"
 
 using namespace sampledata;
@@ -93,4 +97,10 @@ void install_map_pictures(Game& g, const std::vector<std::vector<uint8_t>>& pict
     const Bytes file = block_table(blocks);
     std::copy(file.begin(), file.end(), g.core.map_file_area.begin());
     g.core.map_file_length = uint16_t(file.size());
+}
+
+void keep_picture(const platform::Machine& m, const std::string& name) {
+    const char* dir = std::getenv("SEALANES_PICTURES");
+    if (dir == nullptr) return;
+    EXPECT_TRUE(write_png(std::string(dir) + "/" + name, m));
 }

@@ -38,3 +38,6 @@ void install_numbered_hau(Game& g);
 
 // KONTI.PAC from five screen pictures (the frame first).
 void install_map_pictures(Game& g, const std::vector<std::vector<uint8_t>>& pictures);
+
+// Writes the shown page to $SEALANES_PICTURES/name when that is set.
+void keep_picture(const platform::Machine& m, const std::string& name);

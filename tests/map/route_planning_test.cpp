@@ -188,16 +188,6 @@ TEST(RoutePlanningScreen, ARouteHoldsFifteenLegsAndNeverASixteenth) {
     EXPECT_EQ(+r.s->state_timer, 179);  // the byte after the route is untouched by it
 }
 
-namespace {
-
-void keep_picture(const platform::Machine& m, const std::string& name) {
-    const char* dir = std::getenv("SEALANES_PICTURES");
-    if (dir == nullptr) return;
-    EXPECT_TRUE(write_png(std::string(dir) + "/" + name, m));
-}
-
-}  // namespace
-
 // The real passes: the map of the ship's port, F6, a click on its row, left
 // clicks out to port 3 (three legs), then a right click there sets sail.
 TEST(RoutePlanningScreen, PlannedAndSailedThroughTheMainLoop) {
