@@ -3,11 +3,7 @@
 // three status pages, the click on the ship (the only one) and the way out.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <map>
-
 #include "map/headless_shots.h"
-#include "support/child.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -50,16 +46,10 @@ TEST(HeadlessStatus, F5WaitsForAShipThenShowsItsThreePages) {
     at("click 261 182", 80);
     shot("left");
     at("quit");
-    std::ofstream(dir.path / "script.txt") << script.text;
-
-    Child child(RUNNER, {"script.txt"}, {}, dir.str());
-    const int status = child.wait(std::chrono::seconds(120));
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-
     std::map<std::string, Shot> s;
-    for (const char* name : {"map", "no-ship", "map-with-ship", "voyage", "data", "crew", "next", "voyage-again", "left"})
-        ASSERT_TRUE(s[name].read(dir.path / (std::string(name) + ".png"))) << name;
+    ASSERT_TRUE(run_for_shots(dir.path, script.text,
+                              {"map", "no-ship", "map-with-ship", "voyage", "data", "crew", "next", "voyage-again", "left"},
+                              s));
     EXPECT_TRUE(same_map(s["no-ship"], s["map"]));  // F5 without a ship: nothing at all
     EXPECT_FALSE(same_map(s["voyage"], s["map-with-ship"]));
     EXPECT_FALSE(same_panel(s["voyage"], s["data"]));
