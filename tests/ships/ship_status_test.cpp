@@ -333,17 +333,38 @@ TEST(StatusPictures, ABrokenPictureFileEndsTheProgramNamingIt) {
     }
 }
 
-// The crew page's words stay inside their marks: the pace and the option in
-// the 38 pixels from x 253, the wage bill of the largest crew at the highest
-// wage in its 60 pixels from x 184.
-TEST_F(Status, TheCrewPagesWordsFitTheirMarks) {
+// The words stay inside their places: the pace and the option in the marks
+// from x 253, the wage bill of the largest crew at the highest wage in its 60
+// pixels from x 184, every place line in its box (x 20 to 300), the builder
+// with the berths short of the class at x 194, every cargo line inside the panel.
+TEST_F(Status, TheWordsFitTheirPlaces) {
     uint16_t flag = 0;
-    for (uint16_t text : {0x188, 0x189, 0x18A, 0x18B}) EXPECT_LE(measure_text(g, text, 256, flag), 291) << text;
-    EXPECT_LE(measure_text(g, 0x18C, 184, flag), 253);
+    auto width = [&](uint16_t text) { return measure_text(g, text, 0, flag); };
+    for (uint16_t text : {0x188, 0x189, 0x18A, 0x18B}) EXPECT_LE(256 + width(text), 291) << text;
+    EXPECT_LE(184 + width(0x18C), 253);
     uint16_t crew = 0;
     for (int t = 1; t <= SHIP_TYPE_COUNT; ++t) crew = std::max(crew, ship_type_record(g.state.image, t).crew_size);
     format_money(int32_t(crew) * 239, g.ui.text_arg_j);
-    EXPECT_LE(measure_text(g, 0x18E, 184, flag), 244);
+    EXPECT_LE(184 + width(0x18E), 244);
+
+    r.ship(0);
+    enter_ship_status_screen(g);
+    format_number16(999, g.ui.text_arg_j);
+    for (uint16_t port = 0; port < PORT_COUNT; ++port) {
+        g.state.current_port_index = port;
+        for (uint16_t text : {0x17E, 0x17F, 0x19C, 0x198, 0x1A0, 0x197}) EXPECT_LE(width(text), 280) << text << " " << port;
+    }
+    format_number16(99, g.ui.text_arg_j);
+    for (uint16_t yard = 0; yard < SHIPYARD_COUNT; ++yard) {
+        g.state.current_item = uint16_t(0x23B + yard);
+        EXPECT_LE(25 + width(0x1AA), 194) << yard;
+    }
+    format_number16(9999, g.ui.text_arg_j);
+    format_money(99999, g.ui.text_arg_i);
+    for (uint16_t goods = 1; goods <= GOODS_COUNT; ++goods) {
+        g.state.current_item = goods;
+        EXPECT_LE(128 + width(0x17D), 312) << goods;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Wording of the ship status screen. The place line names the port of the
 // ship's location (*G) and its days (*J); the pace and option words fit the
-// 38-pixel marks from x 256, the wage bill the 60 pixels from x 184.
+// 38-pixel marks from x 256, the wage bill the 60 pixels from x 184, the
+// builder line (from x 25) ends short of the class at x 194.
 #include "text_sources.h"
 
 namespace sampledata {
@@ -27,8 +28,8 @@ extern const TextSource status_texts{"texts_status.cpp", R"TEXTS(
 # Page 2: the ship's data and wear.
 0x184 capacity: *J tons
 0x185 crew needed: *J
-0x187 built by *E
-0x1aa built by *E, *J berths
+0x187 *E
+0x1aa *E, *J berths
 0x191 hull damage: *J%
 0x190 rigging worn: *J%
 0x19b engine sound: *J%
