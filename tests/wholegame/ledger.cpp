@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "sim/daily_checks.h"
+#include "sim/turns.h"
+
 CompanyMoney CompanyMoney::of(const PlayerRecord& p) {
     CompanyMoney m;
     for (const OfficeRecord& o : p.offices) m.offices += o.office_cash;
@@ -24,6 +27,13 @@ CompanyMoney CompanyMoney::of(const PlayerRecord& p) {
 }
 
 void Ledger::compare(const GameState& s) {
+    // The year closes on its last day: a look on that day, or one after the
+    // date passed it (the day count starts again before the year's number moves on).
+    const int day = s.header.year_ticks / TICKS_PER_DAY, last_day = YEAR_END_TICKS / TICKS_PER_DAY;
+    const bool year_end = last_year_ != 0 && (day >= last_day || s.header.date_year != last_year_ ||
+                                              day < last_day_ || (last_day_ < last_day && day >= last_day));
+    last_year_ = s.header.date_year;
+    last_day_ = day;
     for (int k = 0; k < PLAYER_COUNT; ++k) {
         const PlayerRecord& p = s.player_table[k];
         const CompanyMoney now = CompanyMoney::of(p);
@@ -34,11 +44,13 @@ void Ledger::compare(const GameState& s) {
         }
         const std::string who = "company " + std::to_string(k + 1) + ": ";
         // The year's sums start again from 0 when the year closes.
-        const bool closed = now.history != was.history;
-        const int64_t d_income = closed ? now.income : int64_t(now.income) - was.income;
-        const int64_t d_expenses = closed ? now.expenses : int64_t(now.expenses) - was.expenses;
-        const int64_t d_repairs = closed ? now.repairs : int64_t(now.repairs) - was.repairs;
-        const int64_t d_wages = closed ? now.wages : int64_t(now.wages) - was.wages;
+        const bool closed = year_end || now.history != was.history;
+        // The sums only grow within a year; at its close they start again from 0.
+        auto grown = [](int32_t now_sum, int32_t was_sum) {
+            return now_sum < was_sum ? int64_t(now_sum) : int64_t(now_sum) - was_sum;
+        };
+        const int64_t d_income = grown(now.income, was.income), d_expenses = grown(now.expenses, was.expenses);
+        const int64_t d_repairs = grown(now.repairs, was.repairs), d_wages = grown(now.wages, was.wages);
         const int64_t d_offices = now.offices - was.offices, d_purses = now.purses - was.purses;
         int64_t left_fleet = 0;  // purses of ships that left the fleet
         for (size_t i = 0; i < FLEET_SIZE; ++i)

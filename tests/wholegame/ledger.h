@@ -40,4 +40,5 @@ private:
     int64_t unexplained_ = 0, shown_ = 0;
     std::array<int64_t, PLAYER_COUNT> day_drop_{}, day_wages_{};
     bool started_ = false;
+    int last_year_ = 0, last_day_ = 0;
 };

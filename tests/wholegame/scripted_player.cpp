@@ -1,7 +1,5 @@
 #include "wholegame/scripted_player.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 #include "ui/menu.h"
@@ -24,7 +22,6 @@ void ScriptedPlayer::fail(const std::string& why) {
 
 void ScriptedPlayer::poll() {
     screens_seen.insert(screen());
-    if (std::getenv("WG_TRACE") && screen() != traced_) { traced_ = screen(); std::fprintf(stderr, "%llu screen %d\n", (unsigned long long)frame(), screen()); }
     // A picture of each screen the player comes to, once it is drawn.
     if (!shot_dir.empty() && shooting && screen() != shot_screen_) {
         shot_screen_ = screen();
@@ -63,7 +60,6 @@ ScriptedPlayer::Step after(ScriptedPlayer& p, int gap, std::function<void()> act
 
 ScriptedPlayer::Step ScriptedPlayer::click(int x, int y, bool right, int gap) {
     return after(*this, gap, [this, x, y, right] {
-        if (std::getenv("WG_TRACE")) std::fprintf(stderr, "%llu click %d %d\n", (unsigned long long)frame(), x, y);
         rig_.host.click_at(frame() + 1, x, y, right);
     });
 }
@@ -148,7 +144,6 @@ ScriptedPlayer::Step ScriptedPlayer::choose_of(std::function<int16_t()> id_of, b
         };
         if (const HotspotEntry* e = entry(id)) {
             st->before = looks();
-            if (std::getenv("WG_TRACE")) std::fprintf(stderr, "%llu choose %d\n", (unsigned long long)frame(), id);
             click_on(*e, right);
             ++st->clicks;
             st->busy_until = frame() + uint64_t(gap);

@@ -64,6 +64,6 @@ private:
     Rig& rig_;
     std::deque<Step> steps_;
     size_t inserted_ = 0;
-    uint16_t shot_screen_ = 0, traced_ = 0;
+    uint16_t shot_screen_ = 0;
     int shots_ = 0;  // steps the running step put in front
 };

@@ -1,7 +1,6 @@
 #include "wholegame/whole_game.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -21,12 +20,14 @@ using Step = ScriptedPlayer::Step;
 constexpr int HOME[2] = {1, 2};
 constexpr int16_t ICON_TAVERN = 0x0C, ICON_SHIPYARD = 0x0D;
 constexpr int16_t LOBBY_REPAIR = 0x1F7, LOBBY_ORDER = 0x1F5, LOBBY_LEAVE = 0x12F, LOBBY_USED = 0x1F6;
+constexpr int16_t LOBBY_SELL = 0x1F8, SALE_ACCEPT = 0x1FA;
 constexpr int16_t USED_BUY = 0x201, ORDER_NAME = 0x251, ORDER_PLACE = 0x1FB;
 constexpr int16_t REPAIR_HULL = 0x2FA, HULL_COMMISSION = 0x300, REPAIR_LEAVE = 0x12F;
 constexpr int16_t RECORDS_NEXT = 0x2001, RECORDS_BACK = 0x2002;
 constexpr int16_t SHIP_ROW = 0x11E;
 constexpr int8_t FIT_TO_SAIL = 16;
-constexpr uint8_t REPAIR_HULL_AT = 30;
+constexpr uint8_t REPAIR_HULL_AT = 14;
+constexpr int VOYAGES_WANTED = 4;
 constexpr uint16_t LOAN_REPAY_DAYS = 90;
 constexpr int NEAR_PORTS = 8;
 constexpr int32_t TAX_RESERVE = 20000;
@@ -115,7 +116,9 @@ bool WholeGame::turns_step() {
         for (int k = 0; k < 2; ++k)
             if (h.current_player_record == player_record_offset(k)) {
                 const std::pair<int, int32_t> page{k, shown_money(rig_.g.ui.text_arg_j)};
-                if (ranking_shown.empty() || ranking_shown.back() != page) ranking_shown.push_back(page);
+                // The last page, the table, names no company of its own.
+                if (std::none_of(ranking_shown.begin(), ranking_shown.end(), [k](const auto& e) { return e.first == k; }))
+                    ranking_shown.push_back(page);
             }
         p.first({p.pause(60), p.click(160, 100, false, 60)});
         return false;
@@ -506,6 +509,9 @@ void WholeGame::ship_plan(int k, int slot) {
         arrived_at_[k][size_t(slot)] = port;
         if (sent_[k][size_t(slot)]) ++voyages_[k], did("voyage ended");
     }
+    // The ship bought used goes again once its overhaul is over: its crew and
+    // its fleet tax would cost more than it earns on this trade.
+    if (k == 0 && slot == used_slot_ && s.crew_fitness == 0 && !has_cargo(s) && port == HOME[k]) return sell_ship(k, offset);
     if (s.crew_fitness == 0) return hire_crew(k, port, offset);
     if (s.crew_fitness < FIT_TO_SAIL) return;
     trade_and_send(k, port, offset, has_cargo(s), slot);
@@ -566,7 +572,8 @@ void WholeGame::trade_and_send(int k, int port, uint16_t offset, bool cargo, int
         return repair(offset);
     }
     const int destination = port == HOME[k] ? away_[k] : HOME[k];
-    const int good = best_good(port, destination);
+    // A few voyages pay; more wear the ships and the purses in this trade.
+    const int good = voyages_[k] < VOYAGES_WANTED || port != HOME[k] ? best_good(port, destination) : 0;
     if (good == 0) {
         did("nothing worth carrying, the ship stays");
         p.then(leave_to_map());
@@ -574,12 +581,14 @@ void WholeGame::trade_and_send(int k, int port, uint16_t offset, bool cargo, int
     }
     p.then(p.choose(ITEM_BUY));
     p.then(towards(ITEM_BUY_INTO_SHIP, offset, nullptr, good));
-    // The head office keeps its cash for the taxes: a ship's purse pays.
-    p.then(richest_pays(true));
+    // Whoever has the most pays; the office, for a quarter of what it could
+    // buy, keeping its cash for the taxes.
+    p.then(richest_pays());
     p.then([this, &p] {
         if (!rig_.g.ui.scene.menu_list || !p.shows(ITEM_BUY_STEP)) return true;
         std::vector<Step> steps;
-        for (int i = 0; i < 8; ++i) steps.push_back(p.choose(ITEM_BUY_STEP, true, 16));
+        const int down = rig_.g.state.account_index == OFFICE_PAYS ? 6 : 2;  // steps of an eighth
+        for (int i = 0; i < down; ++i) steps.push_back(p.choose(ITEM_BUY_STEP, true, 16));
         steps.push_back(towards(ITEM_BUY_INTO_SHIP, 0, "cargo bought in the office"));
         p.first(std::move(steps));
         return true;
@@ -693,6 +702,13 @@ void WholeGame::yard_plan(int k) {
         p.then(office_pays());
         // The price the sheet shows.
         p.then(p.call([this] { ledger.shown(-int32_t(yard_here(rig_.g).used_ships[rig_.g.ships.catalogue_index].ship_value) * 10); }));
+        p.then(p.call([this] {
+            for (int i = 0; i < FLEET_SIZE; ++i)
+                if (!ship_in_use(company(0).ships[i])) {
+                    used_slot_ = i;
+                    break;
+                }
+        }));
         p.then(p.choose(USED_BUY, false, 60));
         p.then(expect_screen(SCREEN_SHIPYARD, "the yard's lobby"));
         p.then(p.call([this] { did("used ship bought at the yard"); }));
@@ -710,6 +726,26 @@ void WholeGame::yard_plan(int k) {
     p.then(leave_to_map());
 }
 
+// A ship sold to the yard of its port, for the offer the yard makes.
+void WholeGame::sell_ship(int k, uint16_t offset) {
+    ScriptedPlayer& p = player;
+    p.then(open_port(HOME[k], true));
+    p.then(p.choose(ICON_SHIPYARD, false, 60));
+    p.then(expect_screen(SCREEN_SHIPYARD, "the shipyard"));
+    p.then(p.choose(LOBBY_SELL));
+    p.then(pick_ship(offset));
+    p.then(p.pause(30));
+    p.then([this, offset, &p] {
+        if (!p.shows(SALE_ACCEPT)) return true;
+        ledger.shown(shown_money(rig_.g.ui.text_arg_j));  // the yard's offer
+        p.first({p.choose(SALE_ACCEPT, false, 60), p.call([this, offset] {
+                     if (!ship_in_use(*find_ship_record(rig_.g.state.image, offset))) did("ship sold at the yard");
+                 })});
+        return true;
+    });
+    p.then(leave_to_map());
+}
+
 // The hull repaired at the yard of the ship's port.
 void WholeGame::repair(uint16_t offset) {
     ScriptedPlayer& p = player;
@@ -718,9 +754,12 @@ void WholeGame::repair(uint16_t offset) {
     p.then(choose_until(LOBBY_REPAIR, SCREEN_REPAIR_YARD));
     p.then(p.choose(REPAIR_HULL, false, 60));
     p.then(pick_ship(offset));
-    p.then(office_pays());
+    p.then(richest_pays());
     p.then(p.choose(HULL_COMMISSION, false, 60));
-    p.then(p.call([this, offset] { const ShipRecord* s = find_ship_record(rig_.g.state.image, offset); did("hull repaired at the repair yard"); }));
+    p.then(p.call([this, offset] {
+        const ShipRecord* s = find_ship_record(rig_.g.state.image, offset);
+        did(s && s->ship_state == SHIP_IN_REPAIR ? "hull repaired at the repair yard" : "repair refused");
+    }));
     p.then(leave_to_map());
 }
 
@@ -744,12 +783,15 @@ void WholeGame::save_and_load() {
     });
     p.then(p.call([this] { did("game saved"); }));
     p.then(p.click(140, 53, false, 40));  // its line in the list
-    if (load_again_) {
-        p.then(click_until(82, 172, SCREEN_MAP, "the loaded game's map"));
-        p.then(p.call([this] { did("game loaded"); }));
-    } else {
-        p.then(click_until(265, 189, SCREEN_MAP, "the map after the options"));
-    }
+    // Here the game may go two ways: loaded again, or on as it is.
+    p.then([this, &p] {
+        const bool load = load_again_ && !(at_save && at_save());
+        if (load)
+            p.first({click_until(82, 172, SCREEN_MAP, "the loaded game's map"), p.call([this] { did("game loaded"); })});
+        else
+            p.first({click_until(265, 189, SCREEN_MAP, "the map after the options")});
+        return true;
+    });
     // Both runs go on at the same frame, whatever the load took.
     p.then(p.until([this] { return player.frame() >= resume_; }, 4000, "the frame to go on"));
 }

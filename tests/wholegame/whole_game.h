@@ -2,9 +2,8 @@
 // final ranking and the options screen's quit.
 #pragma once
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -32,6 +31,9 @@ public:
     std::vector<std::pair<int, int32_t>> ranking_shown;  // each place page's company and worth, first place first
     int turns = 0;
     bool saved = false;
+    // Called where the saved game would be loaded again: true for the way on
+    // without the load.
+    std::function<bool()> at_save;
 
 private:
     void start_up();
@@ -47,6 +49,7 @@ private:
     void trade_and_send(int k, int port, uint16_t offset, bool cargo, int slot);
     void bank(int k);
     void repair(uint16_t offset);
+    void sell_ship(int k, uint16_t offset);
     ScriptedPlayer::Step leave_to_map(int16_t leave = 0x12F);  // the office's and the yard's leave item
     ScriptedPlayer::Step open_screen(int x, int y, uint16_t screen, const char* what);
     ScriptedPlayer::Step click_until(int x, int y, uint16_t screen, const char* what);
@@ -72,10 +75,7 @@ private:
 
     const GameState& image() const { return rig_.g.state.image; }
     const PlayerRecord& company(int k) const { return image().player_table[k]; }
-    void did(const std::string& what) {
-        ++done[what];
-        if (std::getenv("WG_TRACE")) std::fprintf(stderr, "%llu did %s\n", (unsigned long long)player.frame(), what.c_str());
-    }
+    void did(const std::string& what) { ++done[what]; }
     ScriptedPlayer::Step open_port(int port, bool menu);
     ScriptedPlayer::Step to_map();
 
@@ -92,4 +92,5 @@ private:
     std::array<std::array<int, FLEET_SIZE>, 2> arrived_at_{};
     std::array<std::array<bool, FLEET_SIZE>, 2> sent_{};
     uint64_t resume_ = 0, last_turn_frame_ = 0;
+    int used_slot_ = -1;
 };
