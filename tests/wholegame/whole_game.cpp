@@ -151,6 +151,10 @@ bool WholeGame::turns_step() {
 void WholeGame::begin_turn() {
     ++turns;
     const GameState& s = image();
+    if (before_last_year && s.header.date_year + 1 == s.header.end_year) {
+        before_last_year();
+        before_last_year = nullptr;
+    }
     if (!is_game_state_sound(s)) faults.push_back("the image is unsound at turn " + std::to_string(turns));
     ledger.begin_turn(s, s.header.current_player_index);
     if (year_ == 0) year_ = s.header.date_year;

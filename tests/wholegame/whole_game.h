@@ -34,6 +34,7 @@ public:
     // Called where the saved game would be loaded again: true for the way on
     // without the load.
     std::function<bool()> at_save;
+    std::function<void()> before_last_year;  // once, on the last year's first turn
 
 private:
     void start_up();

@@ -86,12 +86,15 @@ struct Played {
                 to_parent = fds[1];
                 return true;
             }
-            // The way without the load plays first, to its end: the two share the data directory.
+            // The two ways share the data directory: the way without the load
+            // ends (and writes the best companies) before this one's last year.
             ::close(fds[1]);
-            ending_read = read_all(fds[0], ending.get(), sizeof(Ending));
-            ::close(fds[0]);
-            int status = 0;
-            ::waitpid(other, &status, 0);
+            game->before_last_year = [this, fd = fds[0]] {
+                ending_read = read_all(fd, ending.get(), sizeof(Ending));
+                ::close(fd);
+                int status = 0;
+                ::waitpid(other, &status, 0);
+            };
             return false;
         };
         const std::clock_t start = std::clock();
@@ -149,7 +152,7 @@ TEST(WholeGame, TwoCaptainsPlayTheShortestGameToTheFinalRanking) {
     // A worth for each year that closed before the last one ended the game.
     for (int k = 0; k < 2; ++k)
         for (int year = 0; year < int(image.header.end_year) - START_YEAR - 1; ++year)
-            EXPECT_GT(image.player_table[k].worth_history[year], 0) << "company " << k + 1 << ", year " << year;
+            EXPECT_GT(int32_t{image.player_table[k].worth_history[year]}, 0) << "company " << k + 1 << ", year " << year;
     // Both companies on the ranking's pages, the richer first.
     ASSERT_EQ(w.ranking_shown.size(), 2u);
     EXPECT_NE(w.ranking_shown[0].first, w.ranking_shown[1].first);
@@ -163,8 +166,8 @@ TEST(WholeGame, TwoCaptainsPlayTheShortestGameToTheFinalRanking) {
                  reinterpret_cast<const char*>(image.player_table[w.ranking_shown[0].first].company_name));
     EXPECT_STREQ(reinterpret_cast<const char*>(best[1].company_name),
                  reinterpret_cast<const char*>(image.player_table[w.ranking_shown[1].first].company_name));
-    EXPECT_EQ(best[0].final_worth, w.ranking_shown[0].second);
-    EXPECT_EQ(best[1].final_worth, w.ranking_shown[1].second);
+    EXPECT_EQ(int32_t{best[0].final_worth}, w.ranking_shown[0].second);
+    EXPECT_EQ(int32_t{best[1].final_worth}, w.ranking_shown[1].second);
 
     // The way on without the load ended the same.
     ASSERT_TRUE(run.ending_read) << "the way without the load sent nothing back";
