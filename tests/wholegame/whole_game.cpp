@@ -150,6 +150,7 @@ bool WholeGame::turns_step() {
 
 void WholeGame::begin_turn() {
     ++turns;
+    player.shooting = turns == shot_turn;
     const GameState& s = image();
     if (before_last_year && s.header.date_year + 1 == s.header.end_year) {
         before_last_year();

@@ -30,6 +30,7 @@ public:
     std::map<std::string, int> done;       // what the captains did, and how often
     std::vector<std::pair<int, int32_t>> ranking_shown;  // each place page's company and worth, first place first
     int turns = 0;
+    int shot_turn = 0;  // the turn whose screens are pictured, 0 none
     bool saved = false;
     // Called where the saved game would be loaded again: true for the way on
     // without the load.

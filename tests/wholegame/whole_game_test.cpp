@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
@@ -72,7 +73,13 @@ struct Played {
         const auto* bytes = reinterpret_cast<const uint8_t*>(low.data());
         dir.write("GR_VESK/QTEIL.PAC", std::vector<uint8_t>(bytes, bytes + sizeof low));
         game = std::make_unique<WholeGame>(rig, dir.path / "GR_VESK", true);
-        if (const char* shots = std::getenv("SEALANES_WHOLEGAME_SHOTS")) game->player.shot_dir = shots;
+        // Pictures of one turn's screens, for a look at them: SEALANES_WHOLEGAME_SHOTS=dir[:turn].
+        if (const char* shots = std::getenv("SEALANES_WHOLEGAME_SHOTS")) {
+            const std::string s = shots;
+            const size_t colon = s.rfind(':');
+            game->player.shot_dir = s.substr(0, colon);
+            game->shot_turn = colon == std::string::npos ? 1 : std::atoi(s.c_str() + colon + 1);
+        }
         bool forked_child = false;
         int to_parent = -1;
         game->at_save = [&] {
