@@ -22,15 +22,20 @@ void ScriptedPlayer::fail(const std::string& why) {
 
 void ScriptedPlayer::poll() {
     screens_seen.insert(screen());
-    // A picture of each screen the player comes to, once it is drawn.
-    if (!shot_dir.empty() && shooting && screen() != shot_screen_) {
+    // A picture of each screen the player comes to, once it is drawn; no
+    // input meanwhile, so the screen is still there when it is taken.
+    if (!shot_dir.empty() && shooting && shot_due_ == 0 && screen() != shot_screen_) {
         shot_screen_ = screen();
-        const std::string file = shot_dir + "/" + std::to_string(++shots_) + "-screen-" + std::to_string(screen()) + ".png";
-        rig_.host.at_frame(frame() + 40, [this, file](platform::Machine& m) { write_png(file, m); });
+        shot_name_ = "screen-" + std::to_string(screen());
+        shot_due_ = frame() + SHOT_SETTLE_FRAMES;
+    }
+    if (shot_due_ != 0 && frame() >= shot_due_) {
+        write_png(shot_dir + "/" + std::to_string(++shots_) + "-" + shot_name_ + ".png", rig_.m);
+        shot_due_ = 0;
     }
     if (on_poll) on_poll();
     // Steps that finish at once let the next one run in the same poll.
-    while (!steps_.empty() && failure.empty()) {
+    while (shot_due_ == 0 && !steps_.empty() && failure.empty()) {
         Step step = std::move(steps_.front());
         steps_.pop_front();
         inserted_ = 0;
@@ -88,6 +93,15 @@ ScriptedPlayer::Step ScriptedPlayer::until(std::function<bool()> seen, int limit
         if (seen()) return true;
         if (frame() >= *give_up) fail("never saw " + what);
         return false;
+    };
+}
+
+ScriptedPlayer::Step ScriptedPlayer::picture(const std::string& name) {
+    return [this, name] {
+        if (shot_dir.empty() || !shooting) return true;
+        shot_name_ = name;
+        shot_due_ = frame() + SHOT_SETTLE_FRAMES;
+        return true;
     };
 }
 

@@ -30,6 +30,8 @@ public:
     Step type(const std::string& text, int gap = 24);
     Step pause(int frames);
     Step until(std::function<bool()> seen, int limit, std::string what);
+    // While `shooting`, a picture of what the screen shows once it settled.
+    Step picture(const std::string& name);
     // A click on the shown screen's hotspot `id` (a menu line by its item,
     // scrolling the menu to it); it fails when the screen never shows it.
     Step choose(int16_t id, bool right = false, int gap = 16, int limit = 400);
@@ -51,10 +53,11 @@ public:
     std::string failure;
     std::function<void()> on_poll;  // the checks, each poll
     static constexpr int POLL_FRAMES = 2;
-    // Pictures: the failure's, and while `shooting`, one of each screen reached.
+    // Pictures: the failure's, and while `shooting`, one of each screen
+    // reached; the player waits for each, so it shows what the screen shows.
     std::string shot_dir;
     bool shooting = false;
-    void shot(const std::string& name) { write_png(shot_dir + "/" + std::to_string(++shots_) + "-" + name + ".png", rig_.m); }
+    static constexpr int SHOT_SETTLE_FRAMES = 40;
 
 private:
     void poll();
@@ -65,5 +68,7 @@ private:
     std::deque<Step> steps_;
     size_t inserted_ = 0;
     uint16_t shot_screen_ = 0;
-    int shots_ = 0;  // steps the running step put in front
+    int shots_ = 0;
+    uint64_t shot_due_ = 0;  // the frame of the picture waited for, 0 none
+    std::string shot_name_;
 };

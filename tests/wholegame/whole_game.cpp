@@ -25,6 +25,7 @@ constexpr int16_t USED_BUY = 0x201, ORDER_NAME = 0x251, ORDER_PLACE = 0x1FB;
 constexpr int16_t REPAIR_HULL = 0x2FA, HULL_COMMISSION = 0x300, REPAIR_LEAVE = 0x12F;
 constexpr int16_t RECORDS_NEXT = 0x2001, RECORDS_BACK = 0x2002;
 constexpr int16_t SHIP_ROW = 0x11E;
+constexpr int16_t STATUS_TO_2 = 0x2001, STATUS_TO_3 = 0x2002, STATUS_LEAVE = 0x2003;
 constexpr int8_t FIT_TO_SAIL = 16;
 constexpr uint8_t REPAIR_HULL_AT = 14;
 constexpr int VOYAGES_WANTED = 4;
@@ -256,23 +257,44 @@ void WholeGame::visits(int) {
     p.then(p.click(209, 188, false, 40));
     p.then(to_map());
     p.then(p.call([this] { did("records and balance book looked at"); }));
+    ship_status();
+}
+
+// The fleet button's right click: the ship status screen, its three pages
+// looked at in turn.
+void WholeGame::ship_status() {
+    ScriptedPlayer& p = player;
+    auto page_shown = [this, &p](uint16_t page, const char* what) {
+        return p.until([this, page] { return rig_.g.ships.status_page == page; }, 200, what);
+    };
+    p.then(click_until(53, 122, SCREEN_SHIP_STATUS, "the ship status", true));
+    p.then(page_shown(1, "the status's voyage page"));
+    p.then(p.choose(STATUS_TO_2, false, 30));
+    p.then(page_shown(2, "the status's second page"));
+    p.then(p.picture("ship-status-2"));
+    p.then(p.choose(STATUS_TO_3, false, 30));
+    p.then(page_shown(3, "the status's crew page"));
+    p.then(p.picture("ship-status-3"));
+    p.then(p.choose(STATUS_LEAVE, false, 40));
+    p.then(to_map());
+    p.then(p.call([this] { did("ship status looked at"); }));
 }
 
 // A map button clicked until its screen comes (a page of news may still hold the map).
 Step WholeGame::open_screen(int x, int y, uint16_t screen, const char* what) { return click_until(x, y, screen, what); }
 
-Step WholeGame::click_until(int x, int y, uint16_t screen, const char* what) {
+Step WholeGame::click_until(int x, int y, uint16_t screen, const char* what, bool right) {
     ScriptedPlayer& p = player;
     auto tries = std::make_shared<int>(0);
     auto next = std::make_shared<uint64_t>(0);
-    return [this, x, y, screen, what, tries, next, &p] {
+    return [this, x, y, screen, what, right, tries, next, &p] {
         if (p.screen() == screen) return true;
         if (p.frame() < *next) return false;
         if (++*tries > 4) {
             p.fail(std::string("never saw ") + what);
             return false;
         }
-        rig_.host.click_at(p.frame() + 1, x, y);
+        rig_.host.click_at(p.frame() + 1, x, y, right);
         *next = p.frame() + 200;
         return false;
     };

@@ -45,6 +45,7 @@ private:
     void plan_turn(int k);
     void ship_plan(int k, int slot);
     void visits(int k);
+    void ship_status();
     void yard_plan(int k);
     void end_turn();
     void hire_crew(int k, int port, uint16_t offset);
@@ -54,7 +55,7 @@ private:
     void sell_ship(int k, uint16_t offset);
     ScriptedPlayer::Step leave_to_map(int16_t leave = 0x12F);  // the office's and the yard's leave item
     ScriptedPlayer::Step open_screen(int x, int y, uint16_t screen, const char* what);
-    ScriptedPlayer::Step click_until(int x, int y, uint16_t screen, const char* what);
+    ScriptedPlayer::Step click_until(int x, int y, uint16_t screen, const char* what, bool right = false);
     ScriptedPlayer::Step money_to_ship(uint16_t offset);
     static bool port_of_home(int k, int port) { return port == k + 1; }
     ScriptedPlayer::Step pick(std::function<bool(uint16_t)> wanted, bool right = false);
