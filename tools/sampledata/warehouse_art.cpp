@@ -162,8 +162,8 @@ Canvas room(int look) {
             c.fill(66, 117, 72, 4, WOOD_LIGHT);
             break;
         case 3:  // panelled, a company board, keys on the desk, the dog on the floor
-            c.fill(224, 64, 90, 22, TIMBER_DARK);
-            c.frame(224, 64, 90, 22, BRASS, 2);
+            c.fill(158, 66, 160, 18, TIMBER_DARK);
+            c.frame(158, 66, 160, 18, BRASS, 2);
             keeper(c, look);
             c.fill(150, 118, 90, 36, TIMBER);
             c.fill(146, 114, 98, 5, TIMBER_LIGHT);
