@@ -12,19 +12,9 @@
 #include "hosts/headless_script.h"
 #include "map/headless_shots.h"
 #include "port/fixture.h"
+#include "port/menu_clicks.h"
 #include "support/exit_code.h"
 #include "support/temp_dir.h"
-
-namespace {
-
-// The bottom menu's lines.
-constexpr const char* LINE_1 = "click 40 174";
-constexpr const char* LINE_2 = "click 40 184";
-constexpr const char* LINE_3 = "click 40 194";
-constexpr const char* MENU_UP = "click 8 176";
-constexpr const char* MENU_DOWN = "click 8 190";
-
-}  // namespace
 
 TEST(HeadlessBank, ALoanTakenAndPartlyRepaidFromTheHeadOffice) {
     TempDir dir;
@@ -48,9 +38,9 @@ TEST(HeadlessBank, ALoanTakenAndPartlyRepaidFromTheHeadOffice) {
     s.at("click 214 173", 120);  // the map's bank button
     s.at("shot " + (dir.path / "again.png").string(), 20);
     s.at(LINE_3, 120);  // back to the map, then the tavern of port 1
-    s.at("click 130 39 right", 30);
-    s.at("click 120 57", 120);
-    for (int i = 0; i < 3; ++i) s.at("click 8 190", 30);  // down to the tip
+    s.at(PORT_1, 30);
+    s.at(TAVERN_ICON, 120);
+    for (int i = 0; i < 3; ++i) s.at(MENU_DOWN, 30);  // down to the tip
     s.at(LINE_1, 60);
     s.at("shot " + (dir.path / "tip.png").string(), 20);
     std::map<std::string, int> said_at;  // frames at which the speaker's text is read
@@ -61,9 +51,9 @@ TEST(HeadlessBank, ALoanTakenAndPartlyRepaidFromTheHeadOffice) {
     said_at["crew"] = s.frame;
     s.at("shot " + (dir.path / "crew.png").string(), 20);
     s.at(LINE_3, 120);  // leave the tavern
-    s.at("click 130 39 right", 30);
+    s.at(PORT_1, 30);
     s.at("shot " + (dir.path / "port_menu.png").string(), 20);
-    s.at("click 160 57", 120);  // the warehouse
+    s.at(WAREHOUSE_ICON, 120);  // the warehouse
     s.at("shot " + (dir.path / "warehouse.png").string(), 20);
     s.at(LINE_1, 30);  // unload: no ship in port
     said_at["unload"] = s.frame;

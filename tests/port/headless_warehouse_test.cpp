@@ -9,21 +9,13 @@
 #include <map>
 
 #include "map/headless_shots.h"
+#include "port/menu_clicks.h"
 #include "port/warehouse.h"
 #include "state/image.h"
 #include "support/play_script.h"
 #include "support/temp_dir.h"
 
 namespace {
-
-constexpr const char* LINE_1 = "click 40 174";
-constexpr const char* LINE_2 = "click 40 184";
-constexpr const char* LINE_3 = "click 40 194";
-constexpr const char* MENU_UP = "click 8 176";
-constexpr const char* MENU_DOWN = "click 8 190";
-constexpr const char* PORT_1 = "click 130 39 right";
-constexpr const char* TAVERN_ICON = "click 120 57";
-constexpr const char* WAREHOUSE_ICON = "click 160 57";
 
 constexpr uint16_t CARGO = 4;
 constexpr int32_t PURSE = 5000;
