@@ -24,7 +24,9 @@ ShipRecord* ship(Game& g) { return find_ship_record(g.state.image, g.state.curre
 bool on_show(Game& g, const MenuList& list) { return g.ui.scene.menu_list == list.data(); }
 
 bool carries_goods(const ShipRecord& s) {
-    return std::any_of(std::begin(s.cargo_goods), std::end(s.cargo_goods), [](uint16_t goods) { return goods != 0; });
+    for (int h = 0; h < CARGO_HOLDS; ++h)
+        if (s.cargo_goods[h] != 0) return true;
+    return false;
 }
 
 // The store slot for `goods`: the one holding them, else the first empty one; -1 for none.
@@ -113,7 +115,8 @@ void offer_next_hold(Game& g) {
         st.current_item = goods;
         st.trade_entry = uint16_t(2 * slot);
         st.limit_text = TEXT_UNLOAD_STEP;  // a step says this, whatever an earlier dialog left
-        offer_quantity(g, std::min(s->cargo_quantities[h], compute_office_room_for_good(g)));
+        const uint16_t held = s->cargo_quantities[h];
+        offer_quantity(g, std::min(held, compute_office_room_for_good(g)));
         return set_menu(g, menus(g).unloading_menu);
     }
     back_to_warehouse_menu(g, TEXT_NO_STORE_SLOT);
@@ -176,7 +179,8 @@ void offer_next_loading_ship(Game& g) {
             st.current_ship = st.ship_list[i];
             st.list_cursor = uint16_t(i + 1);
             st.trade_entry = uint16_t(2 * slot);
-            offer_quantity(g, std::min(o->store_quantities[slot], room));
+            const uint16_t stored = o->store_quantities[slot];
+            offer_quantity(g, std::min(stored, room));
             show_message(g, TEXT_LOADING_OFFER);
             return set_menu(g, menus(g).loading_menu);
         }

@@ -93,7 +93,8 @@ void pay_over(Game& g) {
     OfficeRecord* o = office(g);
     if (office_pays(g) || o == nullptr) return show_message(g, TEXT_OFFICE_CANNOT_RECEIVE);
     g.port.dialog_mode = 0;
-    const int32_t amount = std::min(g.state.money_amount, o->office_cash);
+    const int32_t cash = o->office_cash;
+    const int32_t amount = std::min(g.state.money_amount, cash);
     o->office_cash -= amount;
     credit_account(g, amount);
     back_to_warehouse_menu(g, TEXT_MOVED);
@@ -134,7 +135,8 @@ void pay_in(Game& g) {
     ShipRecord* s = find_ship_record(g.state.image, g.state.current_ship);
     OfficeRecord* o = office(g);
     if (s == nullptr || o == nullptr) return back_to_warehouse_menu(g, TEXT_NO_PURSE);
-    const int32_t amount = std::clamp(g.state.money_amount, 0, std::max(s->purse, 0));
+    const int32_t purse = s->purse;
+    const int32_t amount = std::clamp(g.state.money_amount, 0, std::max(purse, 0));
     s->purse -= amount;
     o->office_cash = clamp_to_s32(int64_t{o->office_cash} + amount);
     back_to_warehouse_menu(g, s->purse == 0 ? TEXT_PURSE_EMPTIED : TEXT_MOVED);
@@ -173,8 +175,8 @@ void ask_to_close(Game& g) {
         text = TEXT_CLOSE_WITH_CASH;
         format_money(o->office_cash, g.ui.text_arg_j);
     }
-    if (std::any_of(std::begin(o->store_goods), std::end(o->store_goods), [](uint16_t goods) { return goods != 0; }))
-        text = TEXT_CLOSE_WITH_GOODS;
+    for (int i = 0; i < STORE_SLOTS; ++i)
+        if (o->store_goods[i] != 0) text = TEXT_CLOSE_WITH_GOODS;
     show_message(g, text);
     auto& menu = g.ui.scene.choice_menu;
     menu.fill(0);
