@@ -8,6 +8,7 @@
 #include "port/bank.h"
 #include "port/office.h"
 #include "port/tavern.h"
+#include "port/warehouse.h"
 #include "state/image.h"
 #include "ui/menu.h"
 
@@ -18,7 +19,7 @@ namespace {
 using Step = ScriptedPlayer::Step;
 
 constexpr int HOME[2] = {1, 2};
-constexpr int16_t ICON_TAVERN = 0x0C, ICON_SHIPYARD = 0x0D;
+constexpr int16_t ICON_TAVERN = 0x0C, ICON_SHIPYARD = 0x0D, ICON_WAREHOUSE = 0x0E;
 constexpr int16_t LOBBY_REPAIR = 0x1F7, LOBBY_ORDER = 0x1F5, LOBBY_LEAVE = 0x12F, LOBBY_USED = 0x1F6;
 constexpr int16_t LOBBY_SELL = 0x1F8, SALE_ACCEPT = 0x1FA;
 constexpr int16_t USED_BUY = 0x201, ORDER_NAME = 0x251, ORDER_PLACE = 0x1FB;
@@ -582,8 +583,39 @@ Step WholeGame::money_to_ship(uint16_t offset) {
     };
 }
 
+// At home, the one ship there with cargo: its hold into the office's store
+// by the warehouse, and back aboard, before the office sells it.
+void WholeGame::warehouse(int port, uint16_t offset) {
+    ScriptedPlayer& p = player;
+    auto aboard = std::make_shared<uint32_t>(0);
+    auto cargo_of = [this, offset] {
+        uint32_t n = 0;
+        if (const ShipRecord* s = find_ship_record(rig_.g.state.image, offset))
+            for (int h = 0; h < CARGO_HOLDS; ++h) n += s->cargo_goods[h] != 0 ? s->cargo_quantities[h] : 0;
+        return n;
+    };
+    p.then(open_port(port, true));
+    p.then(p.choose(ICON_WAREHOUSE, false, 60));
+    p.then(expect_screen(SCREEN_WAREHOUSE, "the warehouse"));
+    p.then(p.call([aboard, cargo_of] { *aboard = cargo_of(); }));
+    p.then(p.choose(ITEM_UNLOAD));
+    p.then(p.choose(ITEM_UNLOAD_CONFIRM));
+    p.then(p.picture("warehouse-unloaded"));
+    p.then(p.choose(ITEM_LOAD));
+    p.then(p.choose(ITEM_LOAD_CONFIRM));
+    p.then(p.call([this, aboard, cargo_of] {
+        if (*aboard == 0 || cargo_of() != *aboard) return player.fail("the hold did not come back aboard");
+        did("hold unloaded into the office and loaded again");
+    }));
+    p.then(leave_to_map(ITEM_WAREHOUSE_LEAVE));
+}
+
 void WholeGame::trade_and_send(int k, int port, uint16_t offset, bool cargo, int slot) {
     ScriptedPlayer& p = player;
+    if (cargo && port == HOME[k] && !warehouse_done_[k] && ships_in_port(k, port) == 1) {
+        warehouse_done_[k] = true;
+        warehouse(port, offset);
+    }
     p.then(open_port(port, false));
     p.then(expect_screen(SCREEN_OFFICE, "the office"));
     if (cargo) {

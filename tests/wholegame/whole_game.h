@@ -51,6 +51,7 @@ private:
     void hire_crew(int k, int port, uint16_t offset);
     void trade_and_send(int k, int port, uint16_t offset, bool cargo, int slot);
     void bank(int k);
+    void warehouse(int port, uint16_t offset);
     void repair(uint16_t offset);
     void sell_ship(int k, uint16_t offset);
     ScriptedPlayer::Step leave_to_map(int16_t leave = 0x12F);  // the office's and the yard's leave item
@@ -90,7 +91,7 @@ private:
     uint32_t turn_key_ = 0;
     int year_ = 0;
     std::array<int, 2> voyages_{}, away_{};
-    std::array<bool, 2> yard_done_{}, repaired_{}, loan_taken_{};
+    std::array<bool, 2> yard_done_{}, repaired_{}, loan_taken_{}, warehouse_done_{};
     std::array<int, 2> last_month_{};
     std::array<std::array<int, FLEET_SIZE>, 2> arrived_at_{};
     std::array<std::array<bool, FLEET_SIZE>, 2> sent_{};

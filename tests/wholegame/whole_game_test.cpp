@@ -143,13 +143,15 @@ TEST(WholeGame, TwoCaptainsPlayTheShortestGameToTheFinalRanking) {
     for (uint16_t screen : {SCREEN_START, SCREEN_AUCTION_RANKING, SCREEN_MAP, SCREEN_OFFICE, SCREEN_SHIPYARD,
                             SCREEN_BANK, SCREEN_BALANCE_BOOK, SCREEN_OPTIONS, SCREEN_CALENDAR, SCREEN_REPAIR_YARD,
                             SCREEN_NEW_BUILD, SCREEN_PORT_MENU, SCREEN_TAVERN, SCREEN_FLEET_LIST,
-                            SCREEN_ROUTE_PLANNING, SCREEN_USED_SHIPS, SCREEN_RECORDS, SCREEN_SHIP_STATUS})
+                            SCREEN_ROUTE_PLANNING, SCREEN_USED_SHIPS, SCREEN_RECORDS, SCREEN_SHIP_STATUS,
+                            SCREEN_WAREHOUSE})
         EXPECT_TRUE(w.player.screens_seen.contains(screen)) << "screen " << screen;
     for (const char* what : {"auctions", "cargo bought in the office", "cargo sold in the office",
                              "crew hired in the tavern", "tip bought", "loan taken at the bank",
                              "loan repaid at the bank", "used ship bought at the yard", "new ship ordered at the yard",
                              "ship sold at the yard", "ship sent over a route", "route of several legs",
                              "voyage ended", "hull repaired at the repair yard", "records and balance book looked at", "ship status looked at",
+                             "hold unloaded into the office and loaded again",
                              "game saved", "game loaded",
                              "final ranking", "options at the end"})
         EXPECT_GT(w.done[what], 0) << what;
