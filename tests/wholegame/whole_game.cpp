@@ -236,7 +236,8 @@ void WholeGame::plan_turn(int k) {
     if (!saved && image().header.date_year == START_YEAR + 1 && k == 0) save_and_load();
     // The books and the bank once a month; the yard on the first turn.
     const int month = image().header.date_year * 12 + image().header.date_month;
-    if (month != last_month_[k]) {
+    looked_round_ = month != last_month_[k];
+    if (looked_round_) {
         last_month_[k] = month;
         visits(k);
         bank(k);
@@ -612,7 +613,8 @@ void WholeGame::warehouse(int port, uint16_t offset) {
 
 void WholeGame::trade_and_send(int k, int port, uint16_t offset, bool cargo, int slot) {
     ScriptedPlayer& p = player;
-    if (cargo && port == HOME[k] && !warehouse_done_[k] && ships_in_port(k, port) == 1) {
+    // On a turn that looks at the books and the ships too.
+    if (cargo && port == HOME[k] && looked_round_ && !warehouse_done_[k] && ships_in_port(k, port) == 1) {
         warehouse_done_[k] = true;
         warehouse(port, offset);
     }

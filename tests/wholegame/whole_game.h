@@ -97,4 +97,5 @@ private:
     std::array<std::array<bool, FLEET_SIZE>, 2> sent_{};
     uint64_t resume_ = 0, last_turn_frame_ = 0;
     int used_slot_ = -1;
+    bool looked_round_ = false;  // this turn looks at the books and the ships
 };
