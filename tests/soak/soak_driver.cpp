@@ -33,6 +33,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr uint64_t INTRO_FRAMES = 1500;    // the intro has surely started by then
+constexpr uint64_t SETUP_KEY_GAP = 30;     // frames from one key of the set-up to the next
 constexpr int TURNS_BEFORE_SAVE = 3;       // the saved game's few turns
 constexpr char SAVE_NAME[] = "soak";
 constexpr auto WATCHDOG_LIMIT = std::chrono::seconds(180);  // wall clock with no frame: a hang
@@ -225,14 +226,14 @@ private:
         return true;
     }
 
-    void then(std::function<void(uint64_t)> act, uint64_t gap = 80) { script_.push_back({std::move(act), gap}); }
-    void key(Key k, uint64_t gap = 80, bool shift = false) {
+    void then(std::function<void(uint64_t)> act, uint64_t gap = SETUP_KEY_GAP) { script_.push_back({std::move(act), gap}); }
+    void key(Key k, uint64_t gap = SETUP_KEY_GAP, bool shift = false) {
         then([this, k, shift](uint64_t f) { rig_.host.key_at(f, k, shift); }, gap);
     }
-    void type(const std::string& text, uint64_t gap = 80) {
+    void type(const std::string& text, uint64_t gap = SETUP_KEY_GAP) {
         then([this, text](uint64_t f) { rig_.host.type_at(f, text); }, gap);
     }
-    void click(int x, int y, uint64_t gap = 80) {
+    void click(int x, int y, uint64_t gap = SETUP_KEY_GAP) {
         then([this, x, y](uint64_t f) { rig_.host.click_at(f, x, y); }, gap);
     }
 
@@ -260,7 +261,9 @@ private:
             }
             key(Key::Y);
         }
-        key(Key(int(Key::A) + int(rng() % 6)));
+        // The keyboard is flushed before and after the game length.
+        then([](uint64_t) {}, 120);
+        key(Key(int(Key::A) + int(rng() % 6)), 120);
         key(Key::Space, 140);
     }
 
