@@ -20,6 +20,7 @@
 
 #include "core/program.h"
 #include "soak/soak_input.h"
+#include "sim/turns.h"
 #include "state/image.h"
 #include "support/exit_code.h"
 #include "support/rig.h"
@@ -34,7 +35,7 @@ namespace fs = std::filesystem;
 
 constexpr uint64_t INTRO_FRAMES = 1500;    // the intro has surely started by then
 constexpr uint64_t SETUP_KEY_GAP = 30;     // frames from one key of the set-up to the next
-constexpr int TURNS_BEFORE_SAVE = 3;       // the saved game's few turns
+constexpr int TURNS_BEFORE_SAVE = 3;       // the saved game's few turns (one before its end)
 constexpr char SAVE_NAME[] = "soak";
 constexpr auto WATCHDOG_LIMIT = std::chrono::seconds(180);  // wall clock with no frame: a hang
 
@@ -77,6 +78,25 @@ std::string negative_balance(const GameState& s) {
                        std::to_string(player.offices[k].office_cash);
     }
     return {};
+}
+
+// A saved game of the first year moved on to 28 December, its last year:
+// the date, the day count of the year and the day and month wheels.
+void move_to_last_days(std::vector<uint8_t>& file) {
+    auto image = std::make_unique<GameState>();
+    std::memcpy(image.get(), file.data(), sizeof(GameState));
+    GameHeader& h = image->header;
+    constexpr uint16_t DAY = 28, DECEMBER = 11;
+    const uint16_t day_of_year = uint16_t(334 + (h.date_year % 4 == 0 ? 1 : 0) + DAY - 1);
+    if (h.date_month > DECEMBER || (h.date_month == DECEMBER && h.date_day > DAY)) return;
+    h.date_day = DAY;
+    h.date_month = DECEMBER;
+    h.year_ticks = uint16_t(day_of_year * TICKS_PER_DAY);
+    h.end_year = uint16_t(h.date_year + 1);
+    h.date_wheels[0] = 2 * (DAY / 10);
+    h.date_wheels[1] = 2 * (DAY % 10);
+    h.date_wheels[2] = 2 * DECEMBER;
+    std::memcpy(file.data(), image.get(), sizeof(GameState));
 }
 
 // What the whole soak shares across the programs it starts.
@@ -141,11 +161,21 @@ private:
             auto then = std::move(after_script_);
             after_script_ = nullptr;
             gap = then(m, f);
+        } else if (hurrying() && g_.core.current_screen == SCREEN_MAP && soak_.rng() % 8 == 0) {
+            // The turns before the save, or to the game's end, come sooner: Tab ends the turn.
+            rig_.host.key_at(f, Key::Tab);
+            input_.note(f, "key tab (hurried)");
+            gap = 60;
         } else {
             gap = input_.feed(g_, f);
             ++soak_.report.inputs;
         }
         if (!stopping_) rig_.host.at_frame(f + gap, [this](Machine& mm) { step(mm); });
+    }
+
+    bool hurrying() const {
+        if (plan_ == Plan::PlayThenSave) return !save_begun_;
+        return plan_ == Plan::LoadSaved && soak_.options.near_game_end && soak_.report.games_ended == 0;
     }
 
     void fault(uint64_t f, const std::string& what) {
@@ -188,6 +218,10 @@ private:
         }
         if (!in_play_) return;
 
+        const bool last_day = s.header.year_ticks == YEAR_TICKS && s.header.date_year + 1 == s.header.end_year;
+        if (last_day && !last_day_) ++r.games_ended;
+        last_day_ = last_day;
+
         const TurnMark t{s.header.current_player_index, s.header.date_day, s.header.date_month, s.header.date_year};
         if (!(t == turn_)) {
             turn_ = t;
@@ -198,7 +232,7 @@ private:
         const std::string negative = negative_balance(s);
         if (!negative.empty()) return fault(f, "negative balance: " + negative);
 
-        if (plan_ == Plan::PlayThenSave && !save_begun_ && turns_here_ > TURNS_BEFORE_SAVE && screen == SCREEN_MAP &&
+        if (plan_ == Plan::PlayThenSave && !save_begun_ && turns_here_ > (soak_.options.near_game_end ? 1 : TURNS_BEFORE_SAVE) && screen == SCREEN_MAP &&
             script_.empty()) {
             save_begun_ = true;
             script_save();
@@ -228,13 +262,22 @@ private:
 
     void then(std::function<void(uint64_t)> act, uint64_t gap = SETUP_KEY_GAP) { script_.push_back({std::move(act), gap}); }
     void key(Key k, uint64_t gap = SETUP_KEY_GAP, bool shift = false) {
-        then([this, k, shift](uint64_t f) { rig_.host.key_at(f, k, shift); }, gap);
+        then([this, k, shift](uint64_t f) {
+            rig_.host.key_at(f, k, shift);
+            input_.note(f, "scripted key " + std::to_string(int(k)));
+        }, gap);
     }
     void type(const std::string& text, uint64_t gap = SETUP_KEY_GAP) {
-        then([this, text](uint64_t f) { rig_.host.type_at(f, text); }, gap);
+        then([this, text](uint64_t f) {
+            rig_.host.type_at(f, text);
+            input_.note(f, "scripted type \"" + text + "\"");
+        }, gap);
     }
     void click(int x, int y, uint64_t gap = SETUP_KEY_GAP) {
-        then([this, x, y](uint64_t f) { rig_.host.click_at(f, x, y); }, gap);
+        then([this, x, y](uint64_t f) {
+            rig_.host.click_at(f, x, y);
+            input_.note(f, "scripted click " + std::to_string(x) + " " + std::to_string(y));
+        }, gap);
     }
 
     // Past the intro, a new game from the start menu: one to four captains
@@ -271,6 +314,15 @@ private:
     void script_save() {
         for (int i = 0; i < 3; ++i) key(Key::Escape, 60);  // out of any dialog the map has open
         click(295, 173, 120);
+        then([this](uint64_t f) {
+            if (g_.core.current_screen == SCREEN_OPTIONS) return;
+            // Something on the map took the click: play on, and try at a later turn.
+            input_.note(f, "no options screen: the save waits");
+            script_.clear();
+            after_script_ = nullptr;
+            save_begun_ = false;
+            turns_here_ = 0;
+        }, 0);
         click(150, 172, 40);
         for (int i = 0; i < 12; ++i) key(Key::Backspace, 4);
         type(SAVE_NAME, 40);
@@ -283,6 +335,11 @@ private:
             soak_.saved_image.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
             if (soak_.saved_image.size() != sizeof(GameState)) {
                 fault(f, "the options screen did not save the game as " + file.string());
+            } else if (soak_.options.near_game_end) {
+                move_to_last_days(soak_.saved_image);
+                std::ofstream(file, std::ios::binary)
+                    .write(reinterpret_cast<const char*>(soak_.saved_image.data()),
+                           std::streamsize(soak_.saved_image.size()));
             }
             stopping_ = true;  // this program's part is done: the next one loads the save
             m.request_quit();
@@ -310,6 +367,7 @@ private:
     bool in_play_ = false;
     bool save_begun_ = false;
     bool load_checked_ = false;
+    bool last_day_ = false;
     int turns_here_ = 0;
     uint64_t last_frame_ = INTRO_FRAMES;
     Visit visit_;
@@ -403,7 +461,7 @@ SoakReport run_soak(const SoakOptions& options) {
 std::string SoakReport::summary() const {
     std::ostringstream s;
     s << frames << " frames, " << programs << " programs, " << games_set_up << " new games set up, " << turn_changes
-      << " turn changes, " << inputs << " random inputs" << (saved_game_loaded ? ", the saved game loaded" : "")
+      << " turn changes, " << games_ended << " games ended, " << inputs << " random inputs" << (saved_game_loaded ? ", the saved game loaded" : "")
       << "\n  screen: frames current (longest stay)";
     for (const auto& [screen, n] : screen_frames) {
         auto it = longest_visit.find(screen);

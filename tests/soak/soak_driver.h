@@ -15,6 +15,9 @@ struct SoakOptions {
     // Play a few turns, save them from the options screen, and soak the game
     // loaded again from the start menu in a fresh program.
     bool from_saved_game = false;
+    // The saved game moved on to the last days of its last year before it
+    // is loaded, so that the soak plays the year's end and the game's end.
+    bool near_game_end = false;
 };
 
 struct SoakReport {
@@ -23,6 +26,7 @@ struct SoakReport {
     int games_set_up = 0;       // new-game set-ups scripted
     int turn_changes = 0;       // changes of the current player or of the date seen
     int inputs = 0;             // random inputs fed
+    int games_ended = 0;        // games played to their last day
     bool saved_game_loaded = false;
     std::map<uint16_t, uint64_t> screen_frames;   // frames each screen id was current
     std::map<uint16_t, uint64_t> longest_visit;   // the longest stay in each screen, frames

@@ -28,10 +28,10 @@ public:
 
     // The last inputs fed, oldest first, for a fault's report.
     const std::deque<std::string>& recent() const { return recent_; }
+    void note(uint64_t frame, const std::string& what);
 
 private:
     uint64_t pick(uint64_t n) { return rng_() % n; }
-    void note(uint64_t frame, const std::string& what);
     void click(uint64_t frame, int x, int y, bool right, uint64_t hold);
     void press(uint64_t frame, platform::Key key, bool shift, platform::Key held = platform::Key::None);
     bool click_hotspot(const Game& g, uint64_t frame);
