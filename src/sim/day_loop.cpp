@@ -14,17 +14,18 @@ namespace {
 
 enum class Day { Next, Stop, GameEnded };
 
-void add_to_debt(int32_t& debt, int64_t amount) {
-    debt = int32_t(std::min<int64_t>(int64_t(debt) + amount, std::numeric_limits<int32_t>::max()));
+// By value: the debt is a packed field, which no reference may be bound to.
+int32_t debt_plus(int32_t debt, int64_t amount) {
+    return int32_t(std::min<int64_t>(int64_t(debt) + amount, std::numeric_limits<int32_t>::max()));
 }
 
 void run_loan_day(PlayerRecord& p) {
     if (p.loan_days_left != 0) {
         --p.loan_days_left;
-        if (p.loan_days_left % 8 == 0) add_to_debt(p.loan_debt, p.loan_interest);
+        if (p.loan_days_left % 8 == 0) p.loan_debt = debt_plus(p.loan_debt, p.loan_interest);
     } else if (p.loan_debt != 0) {
         // Overdue: 1/200 of the debt a day, with a quotient wide enough for any debt.
-        add_to_debt(p.loan_debt, p.loan_debt / 200);
+        p.loan_debt = debt_plus(p.loan_debt, p.loan_debt / 200);
     }
 }
 
