@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "soak/soak_driver.h"
@@ -28,6 +29,9 @@ struct SoakCase {
     bool from_saved_game;
     bool near_game_end;
 };
+
+// The case's name, not its bytes, in the test's listed name.
+void PrintTo(const SoakCase& c, std::ostream* out) { *out << c.name; }
 
 class Soak : public testing::TestWithParam<SoakCase> {};
 
