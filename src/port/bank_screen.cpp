@@ -103,7 +103,6 @@ void offer_repayment(Game& g) {
     if (p.loan_debt == 0) return show_message(g, TEXT_NO_DEBT);
     const uint16_t text = p.loan_days_left != 0 ? TEXT_REPAY_IN_TERM : TEXT_REPAY_AFTER_TERM;
     StateVars& st = g.state;
-    // A copy of the debt: std::min would bind a reference to the packed field.
     st.money_amount = st.money_limit = std::min(int32_t{p.loan_debt}, account_balance(g));
     format_money(st.money_amount, g.ui.text_arg_j);
     show_message(g, text);

@@ -37,6 +37,34 @@ constexpr uint8_t GULL[] = {9, 10, 11, 10, END, 0};
 const ShipsHotspots SHIPS_MENU_HOTSPOTS = {MENU_HOTSPOTS[0], MENU_HOTSPOTS[1], MENU_HOTSPOTS[2],
                                            MENU_HOTSPOTS[3], MENU_HOTSPOTS[4], HotspotEntry{}};
 
+// Each page: its left and middle buttons, leave, the ship's picture (the next
+// ship); the crew page then adds pace, option, wage down and up, and the face.
+const StatusHotspots STATUS_PAGE_1_HOTSPOTS = {{
+    {0x2001, 38, 176, 44, 13, 0, 0x50},
+    {0x2002, 125, 178, 72, 13, 0, 0x51},
+    {0x2003, 239, 176, 44, 13, 0, 0x52},
+    {0x2004, 40, 53, 240, 55, 0, 0},
+}};
+
+const StatusHotspots STATUS_PAGE_2_HOTSPOTS = {{
+    {0x2005, 38, 176, 44, 13, 0, 0x50},
+    {0x2002, 125, 178, 72, 13, 0, 0x51},
+    {0x2003, 239, 176, 44, 13, 0, 0x52},
+    {0x2004, 40, 53, 240, 55, 0, 0},
+}};
+
+const StatusHotspots STATUS_PAGE_3_HOTSPOTS = {{
+    {0x2001, 38, 176, 44, 13, 0, 0x50},
+    {0x2005, 125, 178, 72, 13, 0, 0x51},
+    {0x2003, 239, 176, 44, 13, 0, 0x52},
+    {0x2004, 40, 53, 240, 55, 0, 0},
+    {0x2006, 253, 117, 38, 14, 0, 0x53},
+    {0x2007, 253, 144, 38, 14, 0, 0x53},
+    {0x2008, 186, 133, 8, 8, 0, 0x54},
+    {0x2009, 282, 133, 8, 8, 0, 0x55},
+    {0x200A, 143, 118, 32, 40, 0, 0},
+}};
+
 const std::array<AnimationSlot, LOBBY_SLOTS> LOBBY_ANIMATION_SLOTS = {
     make_animation_slot(0, 0, {seq(201, 61, QUILL_A, 2), seq(201, 61, QUILL_B, 2),
                                seq(201, 61, QUILL_C, 2)}),

@@ -9,6 +9,12 @@
 // A screen's hotspot table: the five menu entries and the end entry.
 using ShipsHotspots = std::array<HotspotEntry, 6>;
 
+// The ship status screen's tables: at most nine entries and the end entry.
+using StatusHotspots = std::array<HotspotEntry, 10>;
+// The wage knob's track, x 194 to 281 and rows 136 to 141.
+constexpr int KNOB_TRACK_X = 194, KNOB_TRACK_Y = 136;
+constexpr int KNOB_TRACK_W = 88, KNOB_TRACK_H = 6;
+
 constexpr size_t LOBBY_SLOTS = 2;
 constexpr size_t REPAIR_YARD_SLOTS = 4;
 
@@ -24,6 +30,10 @@ struct ShipsVars {
     // The ship status screen's crew page: the wage and pace being set.
     uint8_t edited_wage = 0;
     uint8_t edited_pace = 0;
+    uint16_t status_page = 0;  // 1 voyage and cargo, 2 the ship's data, 3 the crew
+    StatusHotspots status_hotspots{};
+    // The track as the crew panel leaves it, put back under each new knob.
+    std::array<uint8_t, KNOB_TRACK_W * KNOB_TRACK_H> knob_track{};
 
     // The shipyard lobby.
     uint16_t lobby_locked = 0;     // 0xFFFF: only the leave item is taken

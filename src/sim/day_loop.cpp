@@ -14,7 +14,7 @@ namespace {
 
 enum class Day { Next, Stop, GameEnded };
 
-// By value: the debt is a packed field, which no reference may be bound to.
+// By value: the debt is a field of a packed record.
 int32_t debt_plus(int32_t debt, int64_t amount) {
     return int32_t(std::min<int64_t>(int64_t(debt) + amount, std::numeric_limits<int32_t>::max()));
 }

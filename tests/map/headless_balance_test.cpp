@@ -3,10 +3,7 @@
 // by the map's button.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "map/headless_shots.h"
-#include "support/child.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -43,17 +40,11 @@ TEST(HeadlessBalanceBook, F7ShowsEveryPageAndTheButtonsLeadBackToTheMap) {
     at("click 209 188", 60);
     at("shot back2.png", 20);
     at("quit");
-    std::ofstream(dir.path / "script.txt") << script.text;
-
-    Child child(RUNNER, {"script.txt"}, {}, dir.str());
-    const int status = child.wait(std::chrono::seconds(120));
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-
     std::map<std::string, Shot> s;
-    for (const char* name : {"map", "sheet", "chart", "ranking", "amounts", "best", "bars", "office", "sheet2",
-                             "best2", "back", "button", "back2"})
-        ASSERT_TRUE(s[name].read(dir.path / (std::string(name) + ".png"))) << name;
+    ASSERT_TRUE(run_for_shots(dir.path, script.text,
+                              {"map", "sheet", "chart", "ranking", "amounts", "best", "bars", "office", "sheet2", "best2",
+                               "back", "button", "back2"},
+                              s));
 
     const char* distinct[] = {"sheet", "chart", "ranking", "amounts", "best", "office"};
     for (int a = 0; a < 6; ++a)

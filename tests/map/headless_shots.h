@@ -1,12 +1,18 @@
 // Pictures written by the headless runner, read back for the map's runs.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <png.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
+
+#include "support/child.h"
 
 const std::string RUNNER = std::string(SEALANES_BUILD_DIR) + "/sealanes-headless";
 
@@ -57,3 +63,18 @@ struct RunnerScript {
         at("key #", 40);
     }
 };
+
+// Runs `script` with the runner in `dir` and reads back the shots named (the
+// files NAME.png there); a failure when the run does not end with 0 or a shot
+// cannot be read.
+inline testing::AssertionResult run_for_shots(const std::filesystem::path& dir, const std::string& script,
+                                              std::initializer_list<const char*> names,
+                                              std::map<std::string, Shot>& shots) {
+    std::ofstream(dir / "script.txt") << script;
+    Child child(RUNNER, {"script.txt"}, {}, dir.string());
+    const int status = child.wait(std::chrono::seconds(120));
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return testing::AssertionFailure() << "the run failed";
+    for (const char* name : names)
+        if (!shots[name].read(dir / (std::string(name) + ".png"))) return testing::AssertionFailure() << name;
+    return testing::AssertionSuccess();
+}

@@ -31,11 +31,12 @@ struct PlayScript {
     std::string str() const { return text.str(); }
 };
 
-// Plays the script in this process on the sample data beside the build; a
-// failure when the script is bad, the program ends with a code other than 0
-// or a shot could not be written.
-inline testing::AssertionResult played(Rig& rig, const PlayScript& script) {
-    rig.host.set_data_directory(SEALANES_BUILD_DIR "/GR_VESK");
+// Plays the script in this process on the sample data beside the build (or
+// the data directory given); a failure when the script is bad, the program
+// ends with a code other than 0 or a shot could not be written.
+inline testing::AssertionResult played(Rig& rig, const PlayScript& script,
+                                       const std::string& data_directory = SEALANES_BUILD_DIR "/GR_VESK") {
+    rig.host.set_data_directory(data_directory);
     std::istringstream in(script.str());
     bool shots_ok = true;
     std::string error;

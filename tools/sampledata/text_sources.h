@@ -40,5 +40,6 @@ extern const TextSource records_texts;
 extern const TextSource balance_texts;
 extern const TextSource bank_texts;
 extern const TextSource tavern_texts;
+extern const TextSource status_texts;
 
 }  // namespace sampledata
