@@ -56,6 +56,10 @@ std::optional<PlanarImage> planar_picture(std::span<const uint8_t> data, size_t 
 }
 
 std::optional<PlanarImage> animation_bank_frame(std::span<const uint8_t> bank, unsigned n) {
+    // The offset table ends where the first frame begins: a number past it
+    // names a frame the bank lacks, not a word of some frame's pixels.
+    const auto first = read_word(bank, 0);
+    if (!first || size_t(n) * 2 >= *first) return std::nullopt;
     const auto offset = read_word(bank, size_t(n) * 2);
     if (!offset) return std::nullopt;
     const auto row_bytes = read_word(bank, *offset);

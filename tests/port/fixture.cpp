@@ -11,6 +11,7 @@
 #include "state/accounts.h"
 #include "state/image.h"
 #include "ui/pointer.h"
+#include "ui/text.h"
 
 std::string sample_data_dir() { return SEALANES_BUILD_DIR "/GR_VESK"; }
 
@@ -114,6 +115,17 @@ void OfficeRig::forget_messages() {
 
 uint16_t OfficeRig::said() {
     return g.core.next_message != 0 ? g.core.next_message : g.core.message_text;
+}
+
+void set_arg(TextArg& arg, const char* s) {
+    const size_t n = std::strlen(s);
+    std::memcpy(arg.data(), s, n);
+    arg[n] = '#';
+}
+
+uint16_t width(Game& g, uint16_t text) {
+    uint16_t line_flag = 0;
+    return measure_text(g, text, 0, line_flag);
 }
 
 std::vector<uint16_t> menu_items(Game& g) {

@@ -48,5 +48,10 @@ struct OfficeRig {
     const uint16_t* menu() const { return g.ui.scene.menu_list; }
 };
 
+// Writes `s` and the end mark into a number buffer.
+void set_arg(TextArg& arg, const char* s);
+// The width of a text's first line.
+uint16_t width(Game& g, uint16_t text);
+
 // Menu items of the menu on show, up to its end.
 std::vector<uint16_t> menu_items(Game& g);

@@ -11,17 +11,6 @@
 
 namespace {
 
-void set_arg(TextArg& arg, const char* s) {
-    const size_t n = std::strlen(s);
-    std::memcpy(arg.data(), s, n);
-    arg[n] = '#';
-}
-
-uint16_t width(Game& g, uint16_t text) {
-    uint16_t line_flag = 0;
-    return measure_text(g, text, 0, line_flag);
-}
-
 // The widest values the dialogs show.
 struct WidestRig : OfficeRig {
     WidestRig() {

@@ -36,6 +36,7 @@ constexpr std::array kGroups = {
     FileGroup{"balance book", write_balance_art},
     FileGroup{"bank", write_bank_files},
     FileGroup{"tavern", write_tavern_files},
+    FileGroup{"warehouse", write_warehouse_files},
 };
 
 }  // namespace

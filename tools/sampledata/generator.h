@@ -36,6 +36,7 @@ void write_status_pictures(DataDir& dir);     // STA.PAC
 void write_port_pictures(DataDir& dir);       // HAP/BILD_nn.PAC
 void write_bank_files(DataDir& dir);          // BAN.PAC, BANIM.PAC
 void write_tavern_files(DataDir& dir);        // WIR.PAC, WIANI.PAC
+void write_warehouse_files(DataDir& dir);     // LAGA0.PAC to LAGA4.PAC, LAG_ANI.PAC
 // STA.PAC's pictures, entry by entry.
 std::vector<Canvas> status_pictures();
 

@@ -36,7 +36,7 @@ std::string placeholder(uint16_t number) {
 }  // namespace
 
 std::span<const TextSource> text_sources() {
-    static const std::array<TextSource, 13> sources = {toolkit_texts, flow_texts, map_texts, port_texts, world_texts, office_texts, auction_options_texts, ships_texts, records_texts, balance_texts, bank_texts, tavern_texts, status_texts};
+    static const std::array<TextSource, 14> sources = {toolkit_texts, flow_texts, map_texts, port_texts, world_texts, office_texts, auction_options_texts, ships_texts, records_texts, balance_texts, bank_texts, tavern_texts, status_texts, warehouse_texts};
     return sources;
 }
 

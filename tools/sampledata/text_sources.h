@@ -41,5 +41,6 @@ extern const TextSource balance_texts;
 extern const TextSource bank_texts;
 extern const TextSource tavern_texts;
 extern const TextSource status_texts;
+extern const TextSource warehouse_texts;
 
 }  // namespace sampledata

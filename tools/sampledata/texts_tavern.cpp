@@ -74,6 +74,23 @@ extern const TextSource tavern_texts{"texts_tavern.cpp", R"TEXTS(
 # The landlord and the cat.
 0x295 welcome to the anchor, captain! a drink?
 0x29b the cat is asleep. leave it be.
+
+# Remarks of the landlord the dialogs do not use.
+0x288 the rum is from the islands.
+0x28a sailors pay in stories, mostly.
+0x28f the best tips cost a round.
+0x293 mind the stairs, captain.
+0x296 another drink, captain?
+0x29c the fire is warm tonight.
+0x29d the cook has fish again.
+0x29f no fighting in my house!
+0x2a2 the old captain sits there every night.
+0x2a3 a storm is coming, they say.
+0x2a4 the harbour master drinks here too.
+0x2a5 we close when the last one falls asleep.
+0x2a6 the ale is fresh today.
+0x2a7 they sing when the fleet is in.
+0x2a8 good luck at sea, captain.
 )TEXTS"};
 
 }  // namespace sampledata
