@@ -30,6 +30,7 @@ void HeadlessHost::set_data_directory(const std::string& data_dir) {
 
 void HeadlessHost::at_frame(uint64_t frame, std::function<void(Machine&)> action) {
     actions_.emplace(frame, std::move(action));
+    actions_changed();
 }
 
 void HeadlessHost::key_at(uint64_t frame, Key key, bool shift) {
@@ -95,20 +96,21 @@ void HeadlessHost::feed_keys(Machine& m) {
 
 // ---- platform::Host ----------------------------------------------------------------
 
-uint64_t HeadlessHost::next_action_ns() const {
-    if (actions_.empty()) return UINT64_MAX;
-    return platform::retrace_start_ns(actions_.begin()->first);
+// The first action's time, kept: the machine pumps after every wait.
+void HeadlessHost::actions_changed() {
+    next_action_ns_ = actions_.empty() ? UINT64_MAX : platform::retrace_start_ns(actions_.begin()->first);
 }
 
 void HeadlessHost::wait_until(uint64_t t_ns) {
-    uint64_t target = std::min(t_ns, next_action_ns());
+    uint64_t target = std::min(t_ns, next_action_ns_);
     now_ = std::max(now_, target);
 }
 
 void HeadlessHost::pump_input(Machine& machine) {
-    uint64_t frame = platform::frame_at_ns(now_);
-    while (!actions_.empty() && actions_.begin()->first <= frame) {
+    // Due once the clock reaches the start of the action's frame.
+    while (next_action_ns_ <= now_) {
         auto node = actions_.extract(actions_.begin());
+        actions_changed();
         node.mapped()(machine);
     }
     feed_keys(machine);

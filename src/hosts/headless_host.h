@@ -56,7 +56,7 @@ public:
     static constexpr uint64_t CLICK_FRAMES = 4;
 
 private:
-    uint64_t next_action_ns() const;
+    void actions_changed();
     void feed_keys(platform::Machine& machine);
     struct TypedKey {
         platform::Key key;
@@ -70,6 +70,7 @@ private:
     uint32_t seed_ = 0;
     bool mouse_ = true;
     std::multimap<uint64_t, std::function<void(platform::Machine&)>> actions_;
+    uint64_t next_action_ns_ = UINT64_MAX;
     bool audio_on_ = false;
     int audio_rate_ = 44100;
     std::vector<int16_t> audio_;

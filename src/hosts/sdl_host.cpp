@@ -35,6 +35,22 @@ uint64_t steady_ns() {
                         .count());
 }
 
+// Whether the renderer draws through OpenGL done on the processor (no
+// graphics card, a virtual display): SDL's own software renderer costs far less.
+bool on_software_gl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned GL_RENDERER_NAME = 0x1F01;
+    const auto* name = get_string ? reinterpret_cast<const char*>(get_string(GL_RENDERER_NAME)) : nullptr;
+    if (!name) return false;
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer"})
+        if (std::strstr(name, soft)) return true;
+    return false;
+}
+
 }  // namespace
 
 bool shows_a_window(const char* driver, const char* asked) {
@@ -71,11 +87,21 @@ SdlHost::SdlHost() {
     SDL_SetWindowMinimumSize(window_, LOGICAL_W, LOGICAL_H);
     // No vsync: the machine paces frames by its own 70 Hz retrace.
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer_ && on_software_gl(renderer_)) {
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+        // The window's own pixels, not a texture of that same software GL.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    SDL_RendererInfo info{};
+    // The software renderer draws into the window, which keeps its borders.
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     if (!renderer_) throw std::runtime_error(std::string("cannot render: ") + SDL_GetError());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_RenderSetLogicalSize(renderer_, LOGICAL_W, LOGICAL_H);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STREAMING,
+    // 0x00RRGGBB: the renderers' own format, so that no copy converts or blends it.
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                  320, 200);
     if (!texture_)
         throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
@@ -180,7 +206,7 @@ void SdlHost::handle_event(const SDL_Event& e, Machine& machine) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                 e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                redraw_ = true;
+                redraw_ = clear_ = true;
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 // Keys let go while another window had the keyboard stay held no more.
                 for (int k = int(Key::A); k <= int(Key::Alt); ++k) machine.release_key(Key(k));
@@ -216,9 +242,21 @@ void SdlHost::on_retrace(Machine& machine, uint64_t /*frame*/) {
     if (!redraw_ && machine.picture_serial() == shown_serial_) return;
     redraw_ = false;
     shown_serial_ = machine.picture_serial();
-    SDL_UpdateTexture(texture_, nullptr, machine.shown_picture(), 320 * 4);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
+        const uint32_t* from = machine.shown_picture();  // 0xRRGGBBAA
+        for (int y = 0; y < 200; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + size_t(y) * size_t(pitch));
+            for (int x = 0; x < 320; ++x) row[x] = from[y * 320 + x] >> 8;
+        }
+        SDL_UnlockTexture(texture_);
+    }
+    if (!software_ || clear_) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        clear_ = false;
+    }
     SDL_Rect dst{0, 0, LOGICAL_W, LOGICAL_H};
     SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
     SDL_RenderPresent(renderer_);

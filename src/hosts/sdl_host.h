@@ -54,6 +54,8 @@ class SdlHost : public platform::Host {
     bool audio_primed_ = false;
     uint64_t shown_serial_ = 0;  // the machine's picture in the window
     bool redraw_ = true;
+    bool clear_ = true;  // the borders too
+    bool software_ = false;
     bool retrace_since_pump_ = true;
 };
 

@@ -98,7 +98,7 @@ void Machine::service() {
     uint64_t host_now = host_.now_ns();
     bool moved = host_now > m.t;
     if (moved) m.t = host_now;
-    deliver_due_events();
+    if (m.t >= m.next_retrace_ns || m.repeat_key != Key::None) deliver_due_events();
     // Input at most once a millisecond of machine time: the hosts' pumps are
     // not free, and the machine is called millions of times a second.
     if (m.pump_now || !m.pumped_once || (moved && m.t - m.last_pump >= 1'000'000)) {
@@ -109,7 +109,7 @@ void Machine::service() {
     }
     m.servicing = false;  // the tick handlers call the machine in turn
     if (quit_requested_) throw ProgramExit{0};
-    deliver_ticks();
+    if (m.t >= m.next_tick_ns) deliver_ticks();
 }
 
 void Machine::deliver_due_events() {
@@ -125,6 +125,15 @@ void Machine::deliver_due_events() {
     deliver_typematic();
 }
 
+uint64_t Machine::next_tick_due() const {
+    Impl& m = *impl_;
+    if (m.tick_cache_n != ticks_delivered_ + 1) {
+        m.tick_cache_n = ticks_delivered_ + 1;
+        m.tick_cache_ns = tick_due_ns(m.tick_cache_n);
+    }
+    return m.tick_cache_ns;
+}
+
 void Machine::deliver_ticks() {
     Impl& m = *impl_;
     if (masked_ || m.in_handler || m.t < m.next_tick_ns) return;
@@ -136,6 +145,7 @@ void Machine::deliver_ticks() {
         m.next_tick_ns = tick_due_ns(ticks_delivered_ + 1);
         run_interrupt(8);
     }
+    m.next_tick_ns = next_tick_due();
 }
 
 void Machine::run_interrupt(uint8_t number) {
@@ -184,7 +194,7 @@ uint64_t Machine::next_event_ns(bool with_status_edges) const {
     const Impl& m = *impl_;
     uint64_t next =
         m.next_retrace_ns > m.t ? m.next_retrace_ns : retrace_start_ns(frame_at_ns(m.t) + 1);
-    if (!masked_ && !m.in_handler) next = std::min(next, tick_due_ns(ticks_delivered_ + 1));
+    if (!masked_ && !m.in_handler) next = std::min(next, next_tick_due());
     if (m.repeat_key != Key::None) next = std::min(next, m.repeat_due);
     if (with_status_edges) {
         // An interrupt handler is short and waits for what it polls (the

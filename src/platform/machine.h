@@ -231,6 +231,7 @@ private:
     void latch_picture();
     void vram_write_plain(uint16_t offset, const uint8_t* source, uint32_t count, uint32_t stride);
     uint64_t next_event_ns(bool with_status_edges) const;
+    uint64_t next_tick_due() const;
     uint64_t wait_and_service(bool with_status_edges);
     void sleep_until(uint64_t t_ns);
     // Anything but a poll: the program is working, not waiting.
@@ -244,6 +245,7 @@ private:
     uint8_t read_port(uint16_t port, uint64_t t);
     uint8_t input_status(uint64_t t) const;
     uint64_t next_status_edge(uint64_t t, bool ignore_bit0) const;
+    void refresh_status(uint64_t t) const;
     void write_port(uint16_t port, uint8_t value);
     void set_mode_registers(uint8_t mode);
     void push_key_word(uint16_t word);

@@ -40,9 +40,16 @@ constexpr uint64_t TICK_BACKLOG_LIMIT = 1092;  // one minute
 // this the newest replaces the last kept.
 constexpr size_t MOUSE_QUEUE_LIMIT = 32;
 
-// The retrace period last looked at: [start, end).
+// The retrace period last looked at: [start, end), its retrace ending at retrace_end.
 struct FrameCache {
-    uint64_t start = 1, end = 0;
+    uint64_t start = 1, end = 0, retrace_end = 0;
+};
+
+// The input status register holds one value over [from, until): polls in a
+// wait loop need no arithmetic until the next edge.
+struct StatusCache {
+    uint64_t from = 1, until = 0;
+    uint8_t value = 0;
 };
 
 struct Machine::Impl {
@@ -57,6 +64,9 @@ struct Machine::Impl {
     uint64_t next_retrace_ns = 0;
     uint64_t next_tick_ns = 0;
     FrameCache frame;
+    StatusCache status;
+    // tick_due_ns(tick_cache_n), asked at every wait.
+    uint64_t tick_cache_n = 0, tick_cache_ns = 0;
 
     // Spin detection: what the program's polls answered, and wakes at edges
     // of bit 0 alone that it did not act on; after two of those it is not

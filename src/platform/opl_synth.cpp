@@ -111,11 +111,20 @@ void OplSynth::render_until(uint64_t t_ns, int sample_rate, std::vector<int16_t>
     auto chip = [this](uint64_t k) -> int32_t {
         return k < chip_base_ ? 0 : chip_buf_[k - chip_base_];
     };
+    // Output sample k lies at chip sample k * OPL_SAMPLE_RATE / rate_: i and
+    // frac step on from one sample to the next instead of being divided out.
+    const uint64_t rate = uint64_t(rate_);
+    const uint64_t whole_step = OPL_SAMPLE_RATE / rate, frac_step = OPL_SAMPLE_RATE % rate;
+    uint64_t i = out_count_ * OPL_SAMPLE_RATE / rate, frac = out_count_ * OPL_SAMPLE_RATE % rate;
     for (; out_count_ < target; ++out_count_) {
-        uint64_t x = out_count_ * OPL_SAMPLE_RATE;
-        uint64_t i = x / rate_, frac = x % rate_;
         int32_t a = i ? chip(i - 1) : 0, b = chip(i);
         out.push_back(static_cast<int16_t>(a + (int64_t(b - a) * int64_t(frac)) / rate_));
+        i += whole_step;
+        frac += frac_step;
+        if (frac >= rate) {
+            frac -= rate;
+            ++i;
+        }
     }
     // Keep the last two chip samples for the next call's first interpolation.
     if (chip_buf_.size() > 2) {
@@ -279,10 +288,13 @@ inline void OplSynth::step_envelope(Operator& op) {
     }
 }
 
-inline int32_t OplSynth::operator_output(Operator& op, int32_t modulation) const {
+// Takes what it reads of the synthesiser as values, so that the compiler may
+// keep everything in registers while the loop stores into the mix.
+inline int32_t OplSynth::operator_output(const Operator& op, int32_t modulation, int32_t tremolo,
+                                         uint8_t wave_mask) {
     uint32_t idx = ((op.phase >> 11) + uint32_t(modulation)) & 1023;
-    uint16_t log_wave = TABLES.wave[op.wave & wave_mask_][idx];
-    int32_t att = (op.env >> ENV_FRAC) + op.base_att + (tremolo_ & op.am_mask);
+    uint16_t log_wave = TABLES.wave[op.wave & wave_mask][idx];
+    int32_t att = (op.env >> ENV_FRAC) + op.base_att + (tremolo & op.am_mask);
     uint32_t t = (log_wave & 0x7FFF) + (uint32_t(std::min(att, 511)) << 3);
     // No branch for silence: past 31 halvings nothing of the 13-bit value is left.
     int32_t v = TABLES.exp[t & 255] >> std::min(t >> 8, 31u);
@@ -321,23 +333,32 @@ void OplSynth::produce(uint64_t upto) {
 }
 
 void OplSynth::render_channel(Channel& ch, int32_t* acc, int n) {
-    Operator& mod = ch.op[0];
-    Operator& car = ch.op[1];
+    // Both operators silent: nothing moves until a key-on.
+    if (ch.op[0].stage == OFF && ch.op[1].stage == OFF) return;
+    // Worked on as local copies: the stores into acc cannot alias them.
+    Operator mod = ch.op[0];
+    Operator car = ch.op[1];
+    const bool additive = ch.additive;
+    const int feedback_shift = ch.feedback ? 9 - ch.feedback : -1;
+    const int32_t tremolo = tremolo_;
+    const uint8_t wave_mask = wave_mask_;
     for (int i = 0; i < n; ++i) {
         step_envelope(mod);
         step_envelope(car);
-        if (car.stage == OFF && (mod.stage == OFF || !ch.additive)) continue;
+        if (car.stage == OFF && (mod.stage == OFF || !additive)) continue;
 
-        int32_t feedback = ch.feedback ? (mod.out0 + mod.out1) >> (9 - ch.feedback) : 0;
-        int32_t m = mod.stage == OFF ? 0 : operator_output(mod, feedback);
+        int32_t feedback = feedback_shift >= 0 ? (mod.out0 + mod.out1) >> feedback_shift : 0;
+        int32_t m = mod.stage == OFF ? 0 : operator_output(mod, feedback, tremolo, wave_mask);
         mod.out1 = mod.out0;
         mod.out0 = m;
         mod.phase += mod.inc;
         // A full-scale modulator swings the carrier's phase by two cycles.
-        int32_t c = operator_output(car, ch.additive ? 0 : m >> 1);
+        int32_t c = operator_output(car, additive ? 0 : m >> 1, tremolo, wave_mask);
         car.phase += car.inc;
-        acc[i] += ch.additive ? m + c : c;
+        acc[i] += additive ? m + c : c;
     }
+    ch.op[0] = mod;
+    ch.op[1] = car;
 }
 
 }  // namespace platform

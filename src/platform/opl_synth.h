@@ -64,7 +64,8 @@ private:
     void key_on(Operator& op);
     void key_off(Operator& op);
     static void step_envelope(Operator& op);
-    int32_t operator_output(Operator& op, int32_t modulation) const;
+    static int32_t operator_output(const Operator& op, int32_t modulation, int32_t tremolo,
+                                   uint8_t wave_mask);
     void produce(uint64_t upto);  // chip samples up to (not including) index upto
     void render_channel(Channel& ch, int32_t* acc, int n);
 

@@ -73,19 +73,20 @@ void gather_every_fourth(const uint8_t* from, uint8_t* to, uint32_t count) {
     for (; i < count; ++i) to[i] = from[4 * i];
 }
 
+// The first nanosecond at which the frame has reached dot k.
+uint64_t dot_time(const FramePos& f, uint64_t k) {
+    return f.start + (k * f.length + DOTS - 1) / DOTS;
+}
+
 FramePos frame_pos(FrameCache& c, uint64_t t) {
     if (t < c.start || t >= c.end) {
         uint64_t n = frame_at_ns(t);
         c.start = retrace_start_ns(n);
         c.end = retrace_start_ns(n + 1);
+        c.retrace_end = dot_time({c.start, c.end - c.start, 0}, RETRACE_LINES * DOTS_PER_LINE);
     }
     uint64_t length = c.end - c.start;
     return {c.start, length, (t - c.start) * DOTS / length};
-}
-
-// The first nanosecond at which the frame has reached dot k.
-uint64_t dot_time(const FramePos& f, uint64_t k) {
-    return f.start + (k * f.length + DOTS - 1) / DOTS;
 }
 
 uint8_t status_at_dot(uint64_t dot) {
@@ -93,6 +94,23 @@ uint8_t status_at_dot(uint64_t dot) {
     bool retrace = line < RETRACE_LINES;
     bool shown = line >= FIRST_SHOWN_LINE && line <= LAST_SHOWN_LINE && col < SHOWN_DOTS;
     return uint8_t((retrace ? 0x08 : 0) | (shown ? 0 : 0x01));
+}
+
+// When the status next changes after the frame position f.
+uint64_t status_edge_after(const FramePos& f) {
+    uint64_t line = f.dot / DOTS_PER_LINE, col = f.dot % DOTS_PER_LINE;
+    uint64_t next = DOTS;
+    if (line < RETRACE_LINES) {
+        next = RETRACE_LINES * DOTS_PER_LINE;
+    } else if (line < FIRST_SHOWN_LINE) {
+        next = FIRST_SHOWN_LINE * DOTS_PER_LINE;
+    } else if (line <= LAST_SHOWN_LINE) {
+        if (col < SHOWN_DOTS)
+            next = line * DOTS_PER_LINE + SHOWN_DOTS;
+        else if (line < LAST_SHOWN_LINE)
+            next = (line + 1) * DOTS_PER_LINE;
+    }
+    return dot_time(f, next);
 }
 
 // Mode register defaults: sequencer 0-4, graphics controller 0-8, CRTC 0-18h.
@@ -126,26 +144,30 @@ constexpr uint8_t TEXT_COLOURS[16][3] = {
 }  // namespace
 
 uint8_t Machine::input_status(uint64_t t) const {
-    return status_at_dot(frame_pos(impl_->frame, t).dot);
+    const StatusCache& c = impl_->status;
+    if (t < c.from || t >= c.until) refresh_status(t);
+    return c.value;
+}
+
+// The run of equal status values that t lies in, from t to the next edge.
+void Machine::refresh_status(uint64_t t) const {
+    StatusCache& c = impl_->status;
+    FramePos f = frame_pos(impl_->frame, t);
+    c.value = status_at_dot(f.dot);
+    c.from = t;
+    c.until = status_edge_after(f);
 }
 
 uint64_t Machine::next_status_edge(uint64_t t, bool ignore_bit0) const {
-    FramePos f = frame_pos(impl_->frame, t);
-    uint64_t line = f.dot / DOTS_PER_LINE, col = f.dot % DOTS_PER_LINE;
-    uint64_t next = DOTS;
-    if (line < RETRACE_LINES) {
-        next = RETRACE_LINES * DOTS_PER_LINE;
-    } else if (!ignore_bit0) {
-        if (line < FIRST_SHOWN_LINE) {
-            next = FIRST_SHOWN_LINE * DOTS_PER_LINE;
-        } else if (line <= LAST_SHOWN_LINE) {
-            if (col < SHOWN_DOTS)
-                next = line * DOTS_PER_LINE + SHOWN_DOTS;
-            else if (line < LAST_SHOWN_LINE)
-                next = (line + 1) * DOTS_PER_LINE;
-        }
+    if (ignore_bit0) {
+        // Bit 3 alone changes at the retrace's end and at the next frame.
+        const FrameCache& c = impl_->frame;
+        if (t < c.start || t >= c.end) frame_pos(impl_->frame, t);
+        return t < c.retrace_end ? c.retrace_end : c.end;
     }
-    return dot_time(f, next);
+    const StatusCache& c = impl_->status;
+    if (t < c.from || t >= c.until) refresh_status(t);
+    return c.until;
 }
 
 void Machine::latch_picture() {

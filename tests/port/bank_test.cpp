@@ -226,6 +226,23 @@ TEST(Repayment, OffersWhatThePurseHoldsAndLowersTheInterest) {
     EXPECT_EQ(r.said(), TEXT_LOAN_OFFER);
 }
 
+// The second player's debt lies on no 4-byte boundary of the image.
+TEST(Repayment, TheSecondPlayersDebtIsOfferedLikeTheFirsts) {
+    BankRig r(false);
+    GameState& s = r.image();
+    s.player_table[1] = s.player_table[0];
+    s.header.current_player_index = 1;
+    s.header.current_player_record = player_record_offset(1);
+    r.g.state.current_office = office_record_offset(1, 0);
+    r.build_accounts();
+    r.enter();
+    s.player_table[1].loan_debt = 90000;
+    s.player_table[1].loan_days_left = 300;
+    r.click(ITEM_REPAY);
+    EXPECT_EQ(r.said(), TEXT_REPAY_IN_TERM);
+    EXPECT_EQ(r.g.state.money_limit, 70000);
+}
+
 TEST(Repayment, WithoutDebtOrMoneyNothingHappens) {
     BankRig r;
     r.click(ITEM_REPAY);

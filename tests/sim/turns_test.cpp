@@ -212,6 +212,23 @@ TEST_F(Turns, AnOverdueDebtGrowsByAWideQuotientAndStopsAtTheLargestSum) {
     }
 }
 
+// The players' records lie at other alignments in the image (the second and
+// the fourth debt on no 4-byte boundary): each debt grows on its own day.
+TEST_F(Turns, EveryPlayersDebtGrowsWhereverItsRecordLies) {
+    players_in_game(4);
+    for (int k = 0; k < PLAYER_COUNT; ++k) {
+        player(k).loan_debt = 20000 * (k + 1);
+        player(k).loan_days_left = k % 2 == 0 ? 0 : 9;
+        player(k).loan_interest = 300;
+    }
+    stop_after_day(1);
+    end_turn(g);
+    for (int k = 0; k < PLAYER_COUNT; ++k) {
+        const int32_t debt = 20000 * (k + 1);
+        EXPECT_EQ(+player(k).loan_debt, k % 2 == 0 ? debt + debt / 200 : debt + 300) << k;
+    }
+}
+
 TEST_F(Turns, TheLastDayOfTheGameShowsTheRankingAndNothingElseRuns) {
     struct Case {
         uint16_t year;
