@@ -11,7 +11,7 @@ extern const TextSource ships_texts{"texts_ships.cpp", R"TEXTS(
 # (Leave, 0x12f, and the account that cannot pay, 0x162 and 0x163, are
 # worded with the office's texts.)
 0x1b7 back
-0x1c5 then you pay/nothing now
+0x1c5 that comes to nothing
 
 # The lobby's menus.
 0x1f5 order a new ship
