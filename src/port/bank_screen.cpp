@@ -32,7 +32,6 @@ constexpr uint16_t BANK_TEXT_COLOURS = 0x0540;
 constexpr uint16_t TEXT_GREETING = 0xF1;
 constexpr uint16_t DAYS_PER_YEAR = 365;
 constexpr int32_t TERM_PERIODS = 91;  // eight-day periods in the term
-constexpr uint16_t RIGHT_BUTTON = 2;
 
 MenuList& bank_main_menu(Game& g) { return g.ui.scene.menu_lists.bank_main_menu; }
 
@@ -61,9 +60,7 @@ void offer_loan(Game& g) {
 
 void step_amount(Game& g) {
     StateVars& st = g.state;
-    int32_t step = uint16_t(st.money_limit / 16);
-    if (step == 0) step = 1;
-    if (g.ui.pressed_buttons == RIGHT_BUTTON) step = -step;
+    const int32_t step = money_step(g);
     int32_t amount = st.money_amount + step;
     uint16_t text = TEXT_LOAN_OFFER;
     if (amount <= 0) {

@@ -69,3 +69,10 @@ void begin_speaker_screen(Game& g, std::span<HotspotEntry> table, uint16_t scree
 // One pass of those screens: the slots and the head move; without a click the
 // idle remarks; a click is taken (note_click) and its id returned, else 0.
 uint16_t take_speaker_click(Game& g);
+
+// pressed_buttons of a right click, which steps an amount down.
+constexpr uint16_t RIGHT_BUTTON = 2;
+// The step of the tavern's, the bank's and the warehouse's money dialogs: the
+// low 16 bits of a sixteenth of money_limit, 1 when those are 0; negative on
+// a right click.
+int32_t money_step(Game& g);

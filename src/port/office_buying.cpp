@@ -94,7 +94,6 @@ void GoodsHolder::set(int slot, uint16_t goods, uint16_t quantity, uint16_t pric
 }
 
 int quantity_step(Game& g, uint16_t whole) {
-    constexpr uint16_t RIGHT_BUTTON = 2;
     const int step = std::max(1, whole / 8);
     return g.ui.pressed_buttons == RIGHT_BUTTON ? -step : step;
 }

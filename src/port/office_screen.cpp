@@ -203,6 +203,12 @@ uint16_t take_speaker_click(Game& g) {
     return id;
 }
 
+int32_t money_step(Game& g) {
+    int32_t step = uint16_t(g.state.money_limit / 16);
+    if (step == 0) step = 1;
+    return g.ui.pressed_buttons == RIGHT_BUTTON ? -step : step;
+}
+
 void enter_office_screen(Game& g) {
     CoreVars& c = g.core;
     UiVars& ui = g.ui;

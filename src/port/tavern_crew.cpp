@@ -1,6 +1,7 @@
 // The tavern's crew hire: a ship without crew, a level, its wage, the hire.
 #include "game.h"
 #include "map/ship_lists.h"
+#include "port/office.h"
 #include "port/tavern.h"
 #include "state/accounts.h"
 #include "state/image.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr uint16_t RIGHT_BUTTON = 2;
 
 int port_number(Game& g) { return g.state.current_port_index + 1; }
 

@@ -30,7 +30,6 @@ constexpr char TAVERN_ANIMATION_FILE[] = "WIANI.PAC";
 constexpr uint16_t TAVERN_SPEAKER = 16;
 constexpr int16_t TAVERN_SONG = 16;
 constexpr uint16_t TAVERN_TEXT_COLOURS = 0x0121;
-constexpr uint16_t RIGHT_BUTTON = 2;
 constexpr uint16_t TIP_PORTS = 37;  // a tip is drawn among ports 0 to 36 and the next
 constexpr int TIP_DEMAND_SLOTS = 5;
 
@@ -141,9 +140,7 @@ void start_transfer(Game& g) {
 void step_transfer(Game& g) {
     StateVars& st = g.state;
     const bool office_pays = paying_ship(g) == nullptr;
-    int32_t step = uint16_t(st.money_limit / 16);
-    if (step == 0) step = 1;
-    if (g.ui.pressed_buttons == RIGHT_BUTTON) step = -step;
+    const int32_t step = money_step(g);
     int32_t amount = st.money_amount + step;
     uint16_t text = office_pays ? TEXT_TRANSFER_OFFICE_STEP : TEXT_TRANSFER_STEP;
     if (amount <= 0) {

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr uint16_t RIGHT_BUTTON = 2;
 constexpr uint16_t QUANTITY_STEPS = 12;
 
 auto& menus(Game& g) { return g.ui.scene.menu_lists; }

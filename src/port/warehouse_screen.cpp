@@ -26,8 +26,6 @@ namespace {
 
 constexpr char WAREHOUSE_ANIMATION_FILE[] = "LAG_ANI.PAC";
 constexpr uint16_t WAREHOUSE_TEXT_COLOURS = 0x0121;
-constexpr uint16_t RIGHT_BUTTON = 2;
-constexpr uint16_t MONEY_STEPS = 16;
 
 auto& menus(Game& g) { return g.ui.scene.menu_lists; }
 
@@ -144,9 +142,7 @@ void pay_in(Game& g) {
 
 void step_money(Game& g) {
     StateVars& st = g.state;
-    int32_t step = uint16_t(st.money_limit / MONEY_STEPS);
-    if (step == 0) step = 1;
-    if (g.ui.pressed_buttons == RIGHT_BUTTON) step = -step;
+    const int32_t step = money_step(g);
     const int32_t amount = std::clamp<int64_t>(int64_t{st.money_amount} + step, 0, std::max(st.money_limit, 0));
     st.money_amount = amount;
     const bool cash = st.limit_text == TEXT_CASH_STEP;
