@@ -39,7 +39,8 @@ int main() {
     try {
         SdlHost host;
         platform::Machine machine(host);
-        machine.opl().attach_synth(platform::make_opl_synth());
+        // Silent without an audio device: the chip answers the same either way.
+        if (host.plays_sound()) machine.opl().attach_synth(platform::make_opl_synth());
         auto game = std::make_unique<Game>(machine);
         run_program(*game);
     } catch (const platform::ProgramExit& e) {

@@ -36,7 +36,7 @@ uint64_t steady_ns() {
 }
 
 // Whether the renderer draws through OpenGL done on the processor (no
-// graphics card, a virtual display): SDL's own software renderer costs far less.
+// graphics card, a virtual display): drawing into the window costs far less.
 bool on_software_gl(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
@@ -90,21 +90,22 @@ SdlHost::SdlHost() {
     if (renderer_ && on_software_gl(renderer_)) {
         SDL_DestroyRenderer(renderer_);
         renderer_ = nullptr;
-        // The window's own pixels, not a texture of that same software GL.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    SDL_RendererInfo info{};
-    // The software renderer draws into the window, which keeps its borders.
-    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-    if (!renderer_) throw std::runtime_error(std::string("cannot render: ") + SDL_GetError());
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    SDL_RenderSetLogicalSize(renderer_, LOGICAL_W, LOGICAL_H);
-    // 0x00RRGGBB: the renderers' own format, so that no copy converts or blends it.
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                 320, 200);
-    if (!texture_)
-        throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
+    if (renderer_) {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+        SDL_RenderSetLogicalSize(renderer_, LOGICAL_W, LOGICAL_H);
+        // 0x00RRGGBB: the renderers' own format, so that no copy converts or blends it.
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                     320, 200);
+        if (!texture_)
+            throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
+    } else {
+        // No graphics card: the picture is scaled straight into the window's
+        // own pixels, not through a texture of OpenGL done on the processor.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (!SDL_GetWindowSurface(window_))
+            throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+    }
     SDL_ShowCursor(SDL_DISABLE);  // the game draws its own pointer
 
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
@@ -116,11 +117,16 @@ SdlHost::SdlHost() {
         audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
         if (audio_) SDL_PauseAudioDevice(audio_, 0);
     }
-    if (!audio_) SDL_Log("no sound: %s", SDL_GetError());
+    if (!audio_) {
+        SDL_Log("no sound: %s", SDL_GetError());
+        // Nothing to play on: no driver thread watching for devices either.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
 }
 
 SdlHost::~SdlHost() {
     if (audio_) SDL_CloseAudioDevice(audio_);
+    if (staging_) SDL_FreeSurface(staging_);
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -144,12 +150,11 @@ void SdlHost::wait_until(uint64_t t_ns) {
         uint64_t now = now_ns();
         if (now >= t_ns) return;
         uint64_t left = t_ns - now;
-        // Shorter than the system's sleeps (a scan line's blanking between
-        // two chip writes): the machine runs ahead on its lead instead.
-        if (left <= WAIT_LEAD_NS) return;
+        // Shorter than the system's sleeps: the machine takes the rest as done.
+        if (left <= platform::SHORT_WAIT_NS) return;
         // A plain sleep: SDL's own event wait polls every millisecond on some
         // drivers. Input is taken at the next retrace, at most a frame later.
-        const uint64_t sleep = left - WAIT_LEAD_NS / 2;
+        const uint64_t sleep = left - platform::SHORT_WAIT_NS / 2;
         timespec ts{time_t(sleep / 1'000'000'000), long(sleep % 1'000'000'000)};
         nanosleep(&ts, nullptr);
     }
@@ -188,7 +193,10 @@ void SdlHost::handle_event(const SDL_Event& e, Machine& machine) {
         case SDL_MOUSEBUTTONUP: {
             int x = e.type == SDL_MOUSEMOTION ? e.motion.x : e.button.x;
             int y = e.type == SDL_MOUSEMOTION ? e.motion.y : e.button.y;
-            // Logical units, letterbox already taken off; to the driver's 640 x 200.
+            // The renderer hands over the picture's units, letterbox taken off;
+            // drawn in the window's pixels, the host takes it off itself.
+            if (!renderer_) window_to_picture_units(window_box(), x, y, x, y);
+            // Picture units to the driver's 640 x 200.
             mouse_x_ = std::clamp(x * 640 / LOGICAL_W, 0, 639);
             mouse_y_ = std::clamp(y * 200 / LOGICAL_H, 0, 199);
             if (e.type != SDL_MOUSEMOTION) {
@@ -219,6 +227,12 @@ void SdlHost::handle_event(const SDL_Event& e, Machine& machine) {
     }
 }
 
+Letterbox SdlHost::window_box() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return letterbox_for(w, h);
+}
+
 void SdlHost::toggle_fullscreen() {
     bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -226,8 +240,11 @@ void SdlHost::toggle_fullscreen() {
 
 void SdlHost::warp_mouse(int x640, int y200) {
     int wx = 0, wy = 0;
-    SDL_RenderLogicalToWindow(renderer_, float(x640) * LOGICAL_W / 640 + 0.25f,
-                              float(y200) * LOGICAL_H / 200 + 0.25f, &wx, &wy);
+    const float ux = float(x640) * LOGICAL_W / 640, uy = float(y200) * LOGICAL_H / 200;
+    if (renderer_)
+        SDL_RenderLogicalToWindow(renderer_, ux + 0.25f, uy + 0.25f, &wx, &wy);
+    else
+        picture_units_to_window(window_box(), ux, uy, wx, wy);
     if (SDL_GetMouseFocus() == window_) SDL_WarpMouseInWindow(window_, wx, wy);
     mouse_x_ = x640;
     mouse_y_ = y200;
@@ -242,24 +259,67 @@ void SdlHost::on_retrace(Machine& machine, uint64_t /*frame*/) {
     if (!redraw_ && machine.picture_serial() == shown_serial_) return;
     redraw_ = false;
     shown_serial_ = machine.picture_serial();
+    if (renderer_)
+        draw_with_renderer(machine);
+    else
+        draw_in_window(machine);
+}
+
+void SdlHost::draw_with_renderer(Machine& machine) {
+    uint32_t palette[256];
+    const uint8_t* dac = machine.shown_dac();
+    for (int c = 0; c < 256; ++c)
+        palette[c] = uint32_t(platform::dac_level_8bit(dac[3 * c])) << 16 |
+                     uint32_t(platform::dac_level_8bit(dac[3 * c + 1])) << 8 |
+                     platform::dac_level_8bit(dac[3 * c + 2]);
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
-        const uint32_t* from = machine.shown_picture();  // 0xRRGGBBAA
-        for (int y = 0; y < 200; ++y) {
-            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + size_t(y) * size_t(pitch));
-            for (int x = 0; x < 320; ++x) row[x] = from[y * 320 + x] >> 8;
-        }
+        scaler_.draw(machine.shown_indices(), palette, static_cast<uint32_t*>(pixels), pitch / 4,
+                     Letterbox{0, 0, 320, 200});
         SDL_UnlockTexture(texture_);
     }
-    if (!software_ || clear_) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        clear_ = false;
-    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
     SDL_Rect dst{0, 0, LOGICAL_W, LOGICAL_H};
     SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
     SDL_RenderPresent(renderer_);
+}
+
+void SdlHost::draw_in_window(Machine& machine) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);  // made again after a resize
+    if (!surface) return;
+    const Letterbox box = letterbox_for(surface->w, surface->h);
+    // Four bytes a pixel, as windows nearly always have; others are drawn
+    // in that form first and converted by SDL.
+    SDL_Surface* target = surface;
+    if (surface->format->BytesPerPixel != 4) {
+        if (!staging_ || staging_->w != surface->w || staging_->h != surface->h) {
+            SDL_FreeSurface(staging_);
+            staging_ = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_RGB888);
+            if (!staging_) return;
+            clear_ = true;
+        }
+        target = staging_;
+    }
+    if (clear_ || surface != drawn_surface_) {
+        SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+        clear_ = false;
+        drawn_surface_ = surface;
+    }
+    uint32_t palette[256];
+    const uint8_t* dac = machine.shown_dac();
+    for (int c = 0; c < 256; ++c)
+        palette[c] = SDL_MapRGB(target->format, platform::dac_level_8bit(dac[3 * c]),
+                                platform::dac_level_8bit(dac[3 * c + 1]),
+                                platform::dac_level_8bit(dac[3 * c + 2]));
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+    auto* top_left = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
+                                                 size_t(box.y) * size_t(target->pitch)) + box.x;
+    scaler_.draw(machine.shown_indices(), palette, top_left, target->pitch / 4, box);
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    if (target != surface) SDL_BlitSurface(target, nullptr, surface, nullptr);
+    SDL_UpdateWindowSurface(window_);
 }
 
 void SdlHost::feed_audio(Machine& machine) {

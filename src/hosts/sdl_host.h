@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "hosts/window_picture.h"
 #include "platform/host.h"
 #include "platform/machine.h"
 
@@ -34,17 +35,29 @@ class SdlHost : public platform::Host {
     void warp_mouse(int x640, int y200) override;
     uint64_t wait_lead_ns() override { return WAIT_LEAD_NS; }
 
+    // Whether an audio device is open: without one nobody hears the synthesiser.
+    bool plays_sound() const { return audio_ != 0; }
+
     static constexpr int AUDIO_RATE = 44100;
-    static constexpr uint64_t WAIT_LEAD_NS = 1'000'000;
+    // Half a frame: the music tick's chip writes, a few milliseconds of
+    // short waits, run in one go; sound and pictures are never that late.
+    static constexpr uint64_t WAIT_LEAD_NS = 7'000'000;
 
   private:
     void handle_event(const SDL_Event& e, platform::Machine& machine);
     void toggle_fullscreen();
     void feed_audio(platform::Machine& machine);
+    void draw_with_renderer(platform::Machine& machine);
+    void draw_in_window(platform::Machine& machine);
+    // Where the picture lies in the window, in the window's units.
+    Letterbox window_box() const;
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;  // a graphics card's; without one, the window's pixels
     SDL_Texture* texture_ = nullptr;
+    SDL_Surface* staging_ = nullptr;        // for windows of other than 4 bytes a pixel
+    SDL_Surface* drawn_surface_ = nullptr;  // the window surface last cleared
+    PictureScaler scaler_;
     SDL_AudioDeviceID audio_ = 0;
     bool clock_started_ = false;
     uint64_t clock_origin_ = 0;
@@ -55,7 +68,6 @@ class SdlHost : public platform::Host {
     uint64_t shown_serial_ = 0;  // the machine's picture in the window
     bool redraw_ = true;
     bool clear_ = true;  // the borders too
-    bool software_ = false;
     bool retrace_since_pump_ = true;
 };
 

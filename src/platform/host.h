@@ -31,8 +31,9 @@ public:
     virtual uint32_t clock_seed() = 0;
     virtual bool has_mouse() { return true; }
     // How far the machine's time may run ahead of now_ns() instead of
-    // waiting: waits shorter than the system's sleeps (a real clock) are
-    // taken as done at once, up to this lead. 0: every wait goes to wait_until.
+    // waiting: waits shorter than SHORT_WAIT_NS (too short for a real clock's
+    // sleeps) are taken as done at once while the machine stays within this
+    // lead. 0: every wait goes to wait_until.
     virtual uint64_t wait_lead_ns() { return 0; }
     // The program moved the mouse driver's pointer (x 0..639, y 0..199); a
     // host with a pointer of its own may move it there too.

@@ -199,16 +199,12 @@ uint64_t Machine::next_event_ns(bool with_status_edges) const {
     if (with_status_edges) {
         // An interrupt handler is short and waits for what it polls (the
         // music tick paces its FM writes by bit 0): its edges are never ignored.
+        // Ignored, bit 0 waits for bit 3's next edge, after which it counts
+        // again: a program that waits twice in a row for bit 0 with nothing
+        // between is slowed to the retrace's pace, never stuck, and one
+        // waiting for the retrace sleeps through the frame in one go.
         bool ignore_bit0 = m.wait.ignored_bit0_edges >= 2 && !m.in_handler;
-        uint64_t edge = next_status_edge(m.t, ignore_bit0);
-        // Ignored, a change of bit 0 still wakes the program a while later, so
-        // that one waiting twice in a row for bit 0 is slowed, never stuck.
-        if (ignore_bit0) {
-            uint64_t change = next_status_edge(m.t + BIT0_IGNORE_NS, false);
-            if (!((input_status(change) ^ input_status(m.t)) & 1)) change = next_status_edge(change, false);
-            edge = std::min(edge, change);
-        }
-        next = std::min(next, edge);
+        next = std::min(next, next_status_edge(m.t, ignore_bit0));
     }
     return std::max(next, m.t + 1);
 }
@@ -217,18 +213,21 @@ uint64_t Machine::next_event_ns(bool with_status_edges) const {
 // the caller's poll is answered: the event's time, even if the host overslept.
 uint64_t Machine::wait_and_service(bool with_status_edges) {
     Impl& m = *impl_;
-    if (activity_ != m.wait.activity_at_last_wait) {
+    if (activity_ != m.wait.activity_at_last_wait || m.wait.woke_at_bit3_edge) {
         m.wait.ignored_bit0_edges = 0;
-        m.wait.woke_at_bit0_edge = false;
+        m.wait.woke_at_bit0_edge = m.wait.woke_at_bit3_edge = false;
         m.wait.activity_at_last_wait = activity_;
     }
     if (m.wait.woke_at_bit0_edge) ++m.wait.ignored_bit0_edges;
     m.wait.woke_at_bit0_edge = false;
     uint64_t target = next_event_ns(with_status_edges);
-    if (with_status_edges && m.wait.ignored_bit0_edges < 2) {
+    if (with_status_edges && !m.in_handler) {
         uint64_t bit3_only = next_status_edge(m.t, true);
         uint64_t others = next_event_ns(false);
-        m.wait.woke_at_bit0_edge = target < bit3_only && target < others;
+        if (m.wait.ignored_bit0_edges < 2)
+            m.wait.woke_at_bit0_edge = target < bit3_only && target < others;
+        else
+            m.wait.woke_at_bit3_edge = target == bit3_only && target < others;
     }
     sleep_until(target);
     return std::min(m.t, target);
@@ -238,7 +237,9 @@ uint64_t Machine::wait_and_service(bool with_status_edges) {
 // input that woke the host is taken at once.
 void Machine::sleep_until(uint64_t t_ns) {
     const uint64_t lead = host_.wait_lead_ns();
-    if (lead != 0 && t_ns <= host_.now_ns() + lead) {
+    // A run of short waits (the music tick pacing its chip writes) costs no
+    // sleep until the machine is a whole lead ahead of the clock.
+    if (lead != 0 && t_ns <= impl_->t + SHORT_WAIT_NS && t_ns <= host_.now_ns() + lead) {
         if (impl_->t < t_ns) impl_->t = t_ns;
         service();
         return;

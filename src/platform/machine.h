@@ -43,6 +43,9 @@ constexpr double RETRACE_HZ = 70.086;
 constexpr uint64_t NS_PER_SECOND = 1'000'000'000ull;
 constexpr uint64_t PIT_HZ_NUM = 1'193'182;  // timer ticks per second = PIT_HZ_NUM / 65536
 constexpr uint64_t PIT_DIVISOR = 65'536;
+// A wait this short is shorter than the system's sleeps: on a real clock the
+// machine takes it as done and runs ahead, within the host's wait lead.
+constexpr uint64_t SHORT_WAIT_NS = 1'000'000;
 
 // Nanoseconds of machine time at which retrace number n starts (n = 0 at time 0).
 uint64_t retrace_start_ns(uint64_t n);
@@ -50,6 +53,8 @@ uint64_t retrace_start_ns(uint64_t n);
 uint64_t tick_due_ns(uint64_t n);
 // The retrace period (frame) that machine time t lies in.
 uint64_t frame_at_ns(uint64_t t);
+// A 6-bit DAC component as the monitor's 8-bit level (63 is 255).
+constexpr uint8_t dac_level_8bit(uint8_t v6) { return uint8_t((v6 << 2) | (v6 >> 4)); }
 
 // VGA port numbers the game uses.
 enum : uint16_t {
@@ -206,6 +211,8 @@ public:
     const uint8_t* shown_indices() const { return shown_idx_.data(); }
     // The palette as 256 RGB 6-bit triples.
     const uint8_t* dac() const { return dac_; }
+    // The palette latched with the shown picture.
+    const uint8_t* shown_dac() const { return shown_dac_; }
     uint8_t crtc_register(uint8_t index) const { return crtc_[index & 0x1F]; }
     uint8_t sequencer_register(uint8_t index) const { return seq_[index & 7]; }
     uint8_t graphics_register(uint8_t index) const { return gc_[index & 15]; }

@@ -26,7 +26,6 @@ enum PollKind : int {
 // Consecutive polls with the same answers and nothing else done in between
 // after which the program is taken to be waiting.
 constexpr uint32_t SPIN_POLLS = 4;
-constexpr uint64_t BIT0_IGNORE_NS = 2'500'000;  // how long ignored bit-0 edges stay ignored
 
 // Typematic repeat of a held key.
 constexpr uint64_t TYPEMATIC_DELAY_NS = 500'000'000;
@@ -75,6 +74,7 @@ struct Machine::Impl {
         std::array<uint32_t, POLL_KINDS> last_result{};
         uint32_t ignored_bit0_edges = 0;
         bool woke_at_bit0_edge = false;
+        bool woke_at_bit3_edge = false;  // while bit 0 was ignored
         uint32_t activity_at_last_wait = 0;
     } wait;
 

@@ -213,9 +213,7 @@ const uint32_t* Machine::shown_picture() const {
         shown_stale_ = false;
         uint32_t rgba[256];
         for (int c = 0; c < 256; ++c) {
-            auto wide = [&](int i) {
-                return uint32_t((shown_dac_[i] << 2) | (shown_dac_[i] >> 4));
-            };
+            auto wide = [&](int i) { return uint32_t(dac_level_8bit(shown_dac_[i])); };
             rgba[c] = (wide(3 * c) << 24) | (wide(3 * c + 1) << 16) | (wide(3 * c + 2) << 8) | 0xFF;
         }
         const uint8_t* idx = shown_idx_.data();

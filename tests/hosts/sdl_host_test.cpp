@@ -74,11 +74,12 @@ TEST(SdlHost, KeyMapping) {
 
 TEST(SdlHost, MouseIsScaledToTheDriversUnits) {
     SdlRig r;
-    // Positions arrive in the renderer's 320 x 240 units of the 4:3 picture.
+    // Positions arrive in the window's pixels: the default 960 x 720 window
+    // shows the 4:3 picture whole.
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;
-    e.motion.x = 160;
-    e.motion.y = 120;
+    e.motion.x = 480;
+    e.motion.y = 360;
     r.push(e);
     MouseState s = r.m->mouse_read();
     EXPECT_EQ(s.x, 320);
@@ -86,7 +87,7 @@ TEST(SdlHost, MouseIsScaledToTheDriversUnits) {
     e = SDL_Event{};
     e.type = SDL_MOUSEBUTTONDOWN;
     e.button.button = SDL_BUTTON_RIGHT;
-    e.button.x = 400;  // beyond the picture, in the border
+    e.button.x = 1200;  // beyond the picture
     e.button.y = -5;
     r.push(e);
     s = r.m->mouse_read();
@@ -99,8 +100,8 @@ TEST(SdlHost, AQuickClickInOneDrainIsAPressThenARelease) {
     SdlRig r;
     SDL_Event e{};
     e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = 80;
-    e.button.y = 60;
+    e.button.x = 240;
+    e.button.y = 180;
     e.type = SDL_MOUSEBUTTONDOWN;
     SDL_PushEvent(&e);
     e.type = SDL_MOUSEBUTTONUP;

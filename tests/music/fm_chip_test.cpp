@@ -165,5 +165,7 @@ TEST(FmChip, PausesEndAtBlankingStarts) {
     std::vector<uint64_t> in_main;
     r.m.out8(0x388, 0x01);
     pauses(in_main);
-    for (uint64_t took : in_main) EXPECT_LT(took, 10'000'000u);
+    // Pauses with nothing between look like a wait for the retrace: slowed
+    // to its pace, never stuck.
+    for (uint64_t took : in_main) EXPECT_LT(took, 1'000'000'000 / 70);
 }
