@@ -113,7 +113,7 @@ SdlHost::SdlHost() {
         want.freq = AUDIO_RATE;
         want.format = AUDIO_S16SYS;
         want.channels = 1;
-        want.samples = 1024;
+        want.samples = 2048;  // 46 ms: the music needs no quicker answer, and the device thread wakes less
         audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
         if (audio_) SDL_PauseAudioDevice(audio_, 0);
     }
