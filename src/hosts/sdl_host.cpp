@@ -51,6 +51,15 @@ bool on_software_gl(SDL_Renderer* renderer) {
     return false;
 }
 
+// The palette latched with the shown picture, as pixels of `format`.
+void shown_palette(const Machine& machine, const SDL_PixelFormat* format, uint32_t palette[256]) {
+    const uint8_t* dac = machine.shown_dac();
+    for (int c = 0; c < 256; ++c)
+        palette[c] = SDL_MapRGB(format, platform::dac_level_8bit(dac[3 * c]),
+                                platform::dac_level_8bit(dac[3 * c + 1]),
+                                platform::dac_level_8bit(dac[3 * c + 2]));
+}
+
 }  // namespace
 
 bool shows_a_window(const char* driver, const char* asked) {
@@ -97,7 +106,8 @@ SdlHost::SdlHost() {
         // 0x00RRGGBB: the renderers' own format, so that no copy converts or blends it.
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                      320, 200);
-        if (!texture_)
+        texture_format_ = SDL_AllocFormat(SDL_PIXELFORMAT_RGB888);
+        if (!texture_ || !texture_format_)
             throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
     } else {
         // No graphics card: the picture is scaled straight into the window's
@@ -127,6 +137,7 @@ SdlHost::SdlHost() {
 SdlHost::~SdlHost() {
     if (audio_) SDL_CloseAudioDevice(audio_);
     if (staging_) SDL_FreeSurface(staging_);
+    if (texture_format_) SDL_FreeFormat(texture_format_);
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -267,11 +278,7 @@ void SdlHost::on_retrace(Machine& machine, uint64_t /*frame*/) {
 
 void SdlHost::draw_with_renderer(Machine& machine) {
     uint32_t palette[256];
-    const uint8_t* dac = machine.shown_dac();
-    for (int c = 0; c < 256; ++c)
-        palette[c] = uint32_t(platform::dac_level_8bit(dac[3 * c])) << 16 |
-                     uint32_t(platform::dac_level_8bit(dac[3 * c + 1])) << 8 |
-                     platform::dac_level_8bit(dac[3 * c + 2]);
+    shown_palette(machine, texture_format_, palette);
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
@@ -308,11 +315,7 @@ void SdlHost::draw_in_window(Machine& machine) {
         drawn_surface_ = surface;
     }
     uint32_t palette[256];
-    const uint8_t* dac = machine.shown_dac();
-    for (int c = 0; c < 256; ++c)
-        palette[c] = SDL_MapRGB(target->format, platform::dac_level_8bit(dac[3 * c]),
-                                platform::dac_level_8bit(dac[3 * c + 1]),
-                                platform::dac_level_8bit(dac[3 * c + 2]));
+    shown_palette(machine, target->format, palette);
     if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
     auto* top_left = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
                                                  size_t(box.y) * size_t(target->pitch)) + box.x;

@@ -55,6 +55,7 @@ class SdlHost : public platform::Host {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;  // a graphics card's; without one, the window's pixels
     SDL_Texture* texture_ = nullptr;
+    SDL_PixelFormat* texture_format_ = nullptr;
     SDL_Surface* staging_ = nullptr;        // for windows of other than 4 bytes a pixel
     SDL_Surface* drawn_surface_ = nullptr;  // the window surface last cleared
     PictureScaler scaler_;
